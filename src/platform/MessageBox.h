@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Modal message boxes without an icon. A box shown without a title of its own carries the
+// program's application title.
+class MessageBox
+{
+public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    static Answer show(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
+                       QWidget* parent = nullptr);
+
+    struct Shown
+    {
+        QString title;
+        QString text;
+        Buttons buttons;
+    };
+
+    // Test mode: while a Script lives, boxes are not shown but recorded, and answered from its queue.
+    // An unscripted box answers Ok, or No / Cancel for a question, so that a test never waits.
+    class Script
+    {
+    public:
+        Script();
+        ~Script();
+        Script(const Script&) = delete;
+        Script& operator=(const Script&) = delete;
+
+        Script& answer(Answer answer);
+        const QList<Shown>& shown() const { return m_shown; }
+        QStringList texts() const;
+        void clear() { m_shown.clear(); }
+
+    private:
+        friend class MessageBox;
+        QList<Answer> m_answers;
+        QList<Shown> m_shown;
+    };
+};
+
+} // namespace platform

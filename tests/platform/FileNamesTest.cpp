@@ -1,0 +1,57 @@
+#include "platform/FileNames.h"
+#include "platform/Twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void touch(const QString& path)
+{
+    QDir().mkpath(path.section('/', 0, -2));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST(FileNames, GameFilesAreFoundWhateverTheirCase)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/Wicketfall";
+    touch(root + "/Data/DB/aus.CTM");
+
+    EXPECT_EQ(platform::gameFilePath(root, "\\data\\db\\AUS.ctm"), root + "/Data/DB/aus.CTM");
+    EXPECT_EQ(platform::gameFilePath(root + "/", "\\data\\db\\AUS.ctm"), root + "/Data/DB/aus.CTM");
+    EXPECT_EQ(platform::findCaseInsensitive(dir.path() + "/WICKETFALL/DATA/db/Aus.ctm"), root + "/Data/DB/aus.CTM");
+}
+
+TEST(FileNames, MissingPartKeepsTheNameAsGiven)
+{
+    QTemporaryDir dir;
+    touch(dir.path() + "/Data/readme");
+    EXPECT_EQ(platform::gameFilePath(dir.path(), "\\data\\db\\AUS.ctm"), dir.path() + "/Data/db/AUS.ctm");
+    EXPECT_EQ(platform::pathInFolder(dir.path(), "Path1.TXT"), dir.path() + "/Path1.TXT");
+}
+
+TEST(FileNames, NameInFolderMatchesAnyCase)
+{
+    QTemporaryDir dir;
+    touch(dir.path() + "/path1.txt");
+    EXPECT_EQ(platform::pathInFolder(dir.path(), "Path1.TXT"), dir.path() + "/path1.txt");
+}
+
+TEST(FileNames, StoredPathsRoundTripAsBytes)
+{
+    const QString path = "/home/player/.wine/drive_c/Program Files/Wicketfall";
+    EXPECT_EQ(platform::pathFromBytes(platform::pathToBytes(path)), path);
+}
+
+TEST(Twips, FifteenToAPixel)
+{
+    EXPECT_EQ(platform::twips(5730), 382);
+    EXPECT_EQ(platform::twipsRect(240, 240, 540, 540), QRect(16, 16, 36, 36));
+}
