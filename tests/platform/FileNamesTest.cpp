@@ -55,3 +55,42 @@ TEST(Twips, FifteenToAPixel)
     EXPECT_EQ(platform::twips(5730), 382);
     EXPECT_EQ(platform::twipsRect(240, 240, 540, 540), QRect(16, 16, 36, 36));
 }
+
+#include "platform/FileCopy.h"
+#include "platform/Programs.h"
+
+TEST(FileCopy, ReplacesTheTargetWholeAndReportsAMissingSource)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("1.ctm");
+    const QString target = dir.filePath("AUS.ctm");
+    QString error;
+    ASSERT_TRUE(platform::writeFileReplacing(source, "new bytes"));
+    ASSERT_TRUE(platform::writeFileReplacing(target, "old and longer bytes"));
+    EXPECT_TRUE(platform::copyFileReplacing(source, target, &error));
+    QFile copied(target);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "new bytes");
+
+    EXPECT_FALSE(platform::copyFileReplacing(dir.filePath("2.ctm"), target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(platform::copyFileReplacing(source, dir.filePath("no/such/folder/x.ctm"), &error));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
+}
+
+TEST(Programs, ScriptRecordsStartsInsteadOfStarting)
+{
+    platform::ProgramStartScript script;
+    script.setSucceeds(false);
+    EXPECT_FALSE(platform::startProgram("/opt/x/Backfill", "/tmp/work"));
+    ASSERT_EQ(script.starts().size(), 1);
+    EXPECT_EQ(script.starts()[0].path, "/opt/x/Backfill");
+    EXPECT_EQ(script.starts()[0].workingFolder, "/tmp/work");
+}
+
+TEST(Programs, AMissingProgramIsNotStarted)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(platform::startProgram(dir.filePath("Backfill")));
+    EXPECT_FALSE(platform::startProgram(""));
+}

@@ -1,0 +1,55 @@
+#include "support/GameFolder.h"
+
+#include "tallybook/TeamTable.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace testsupport {
+
+GameFolder::GameFolder(const QString& dataDb)
+    : m_root(m_dir.filePath("Wicketfall"))
+    , m_working(m_dir.filePath("work"))
+    , m_dataDb(dataDb)
+{
+    QDir().mkpath(m_root + "/" + m_dataDb);
+    QDir().mkpath(m_working);
+    writeFile(m_root + "/user.ini", "[user]\n");
+    for (const tallybook::Team& team : tallybook::teamTable)
+        writeTeamFile(team.code, markedTeam(team.code));
+}
+
+QString GameFolder::teamFilePath(const QString& code) const
+{
+    return m_root + "/" + m_dataDb + "/" + code + ".ctm";
+}
+
+QByteArray GameFolder::teamFile(const QString& code) const
+{
+    return readFile(teamFilePath(code));
+}
+
+void GameFolder::writeTeamFile(const QString& code, const TeamFileBuilder& builder)
+{
+    builder.writeTo(teamFilePath(code));
+}
+
+void GameFolder::removeTeamFile(const QString& code)
+{
+    QFile::remove(teamFilePath(code));
+}
+
+TeamFileBuilder GameFolder::markedTeam(const QString& code)
+{
+    TeamFileBuilder builder;
+    for (int k = 1; k <= 20; ++k)
+        builder.name(k, (code + " " + QString::number(k)).toLatin1());
+    return builder;
+}
+
+void GameFolder::writePathFile(const QString& folder, const QString& name)
+{
+    writeFile(m_working + "/" + name, QFile::encodeName(folder.isEmpty() ? m_root : folder));
+}
+
+} // namespace testsupport

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/TeamFileBuilder.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A temporary game folder with user.ini and data/db holding the 20 team files, and a working folder
+// beside it for Path1.TXT and the backups. Team files are built with names marked by their code
+// ("AUS 1" ... "AUS 20") so that a file can be told from another.
+class GameFolder
+{
+public:
+    // `dataDb` is how the team folder is spelt on disk ("data/db", "Data/DB", ...).
+    explicit GameFolder(const QString& dataDb = QStringLiteral("data/db"));
+
+    QString root() const { return m_root; }
+    QString workingFolder() const { return m_working; }
+    QString teamFilePath(const QString& code) const; // as spelt on disk
+    QByteArray teamFile(const QString& code) const;
+    void writeTeamFile(const QString& code, const TeamFileBuilder& builder);
+    void removeTeamFile(const QString& code);
+
+    static TeamFileBuilder markedTeam(const QString& code);
+
+    // Path1.TXT in the working folder, naming `folder` (the game folder by default).
+    void writePathFile(const QString& folder = {}, const QString& name = QStringLiteral("Path1.TXT"));
+
+private:
+    QTemporaryDir m_dir;
+    QString m_root;
+    QString m_working;
+    QString m_dataDb;
+};
+
+} // namespace testsupport
