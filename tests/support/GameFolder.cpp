@@ -1,6 +1,7 @@
 #include "support/GameFolder.h"
 
 #include "tallybook/TeamTable.h"
+#include "teamdata/TeamFileLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +43,14 @@ void GameFolder::removeTeamFile(const QString& code)
 TeamFileBuilder GameFolder::markedTeam(const QString& code)
 {
     TeamFileBuilder builder;
-    for (int k = 1; k <= 20; ++k)
+    for (int k = 1; k <= 20; ++k) {
         builder.name(k, (code + " " + QString::number(k)).toLatin1());
+        // Attributes the editor can show, so that a shown player can be saved as it stands.
+        for (const teamdata::AttributeList& list : teamdata::attributeLists()) {
+            if (list.combo != teamdata::specialAttributeCombo)
+                builder.byte(k, list.recordByte, quint8(k % list.items.size()));
+        }
+    }
     return builder;
 }
 

@@ -9,7 +9,7 @@ namespace testsupport {
 
 // A temporary game folder with user.ini and data/db holding the 20 team files, and a working folder
 // beside it for Path1.TXT and the backups. Team files are built with names marked by their code
-// ("AUS 1" ... "AUS 20") so that a file can be told from another.
+// ("AUS 1" ... "AUS 20") so that a file can be told from another, and attributes inside their lists.
 class GameFolder
 {
 public:

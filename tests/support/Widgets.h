@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/Printers.h"
+
+#include <QAction>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// The child named `name`, failing the test when there is none.
+template <typename T>
+T* child(const QObject* parent, const QString& name)
+{
+    T* found = parent->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << "no " << name.toStdString();
+    return found;
+}
+
+// Saves a picture of the window to $SUITE_SCREENSHOTS/<name>.png when that variable names a folder,
+// so that a developer can look at what the tests drive.
+void saveScreenshot(QWidget* window, const QString& name);
+
+} // namespace testsupport
