@@ -1,0 +1,199 @@
+#include "about/frmAbout.h"
+#include "platform/Icons.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using about::frmAbout;
+using platform::Program;
+
+namespace {
+
+const Program aboutPrograms[] = {Program::Tallybook, Program::Plotmark, Program::Fixturepad, Program::Cardsetter};
+
+QString textOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+        return edit->toPlainText();
+    return {};
+}
+
+QImage imageOf(const QIcon& icon, int size)
+{
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool allClear(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+QList<frmAbout*> openAboutWindows()
+{
+    QList<frmAbout*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<frmAbout*>(widget); window && window->isVisible())
+            windows.append(window);
+    return windows;
+}
+
+class AboutWindow : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (const Program program : aboutPrograms)
+            delete about::aboutWindow(program);
+    }
+};
+
+} // namespace
+
+TEST_F(AboutWindow, ShowsEachProgramsTextsAndIcons)
+{
+    enum class Icon { None, Suite, Fixturepad };
+    struct Case
+    {
+        Program program;
+        const char* caption;
+        const char* title;
+        const char* creditIn;
+        const char* picture;
+        Icon windowIcon;
+    };
+    const Case cases[] = {
+        {Program::Tallybook, "About Tallybook", "Tallybook", "lblDescription", "picIcon", Icon::None},
+        {Program::Plotmark, "About Plotmark", "Plotmark", "lblDescription", "picIcon", Icon::Suite},
+        {Program::Fixturepad, "About Fixturepad", "Fixturepad", "lblDescription", "Picture1", Icon::Fixturepad},
+        {Program::Cardsetter, "About Player Cardsetter", "Wicketfall Player Cardsetter", "Text1", "picIcon",
+         Icon::Suite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        frmAbout* window = about::showAbout(c.program);
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_EQ(textOf(window->findChild<QWidget*>("lblTitle")), c.title);
+        EXPECT_EQ(textOf(window->findChild<QWidget*>("lblVersion")), "Version 1.0.0");
+        EXPECT_TRUE(textOf(window->findChild<QWidget*>(c.creditIn)).contains("the Wicketfall tools authors"));
+        EXPECT_TRUE(textOf(window->findChild<QWidget*>("lblDisclaimer"))
+                        .endsWith("feedback@wicketfalltools.example.org"));
+        if (c.program == Program::Cardsetter) {
+            EXPECT_EQ(window->findChild<QWidget*>("lblDescription"), nullptr);
+        }
+
+        const auto* picture = window->findChild<QLabel*>(c.picture);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  imageOf(platform::suiteIcon(), 32));
+
+        switch (c.windowIcon) {
+        case Icon::None: EXPECT_TRUE(allClear(imageOf(window->windowIcon(), 16))); break;
+        case Icon::Suite: EXPECT_EQ(imageOf(window->windowIcon(), 32), imageOf(platform::suiteIcon(), 32)); break;
+        case Icon::Fixturepad:
+            EXPECT_EQ(imageOf(window->windowIcon(), 32), imageOf(platform::fixturepadIcon(), 32));
+            break;
+        }
+    }
+}
+
+TEST_F(AboutWindow, IsAFixedDialogWithOkAsDefaultAndFirst)
+{
+    frmAbout* window = about::showAbout(Program::Tallybook);
+    EXPECT_EQ(window->size(), QSize(382, 237));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_FALSE(window->isModal());
+
+    auto* ok = window->findChild<QPushButton*>("cmdOK");
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(window->findChild<QPushButton*>("cmdSysInfo")->text(), "&System Info...");
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+}
+
+TEST_F(AboutWindow, ClosingDestroysItAndTheNextClickMakesItAnew)
+{
+    struct Case
+    {
+        const char* what;
+        Program program;
+        std::function<void(frmAbout*)> close;
+    };
+    const Case cases[] = {
+        {"OK", Program::Tallybook,
+         [](frmAbout* w) { QTest::mouseClick(w->findChild<QPushButton*>("cmdOK"), Qt::LeftButton); }},
+        {"Esc", Program::Plotmark, [](frmAbout* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"close box", Program::Fixturepad, [](frmAbout* w) { w->close(); }},
+        {"Enter on OK", Program::Tallybook,
+         [](frmAbout* w) {
+             w->findChild<QPushButton*>("cmdOK")->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+        {"Enter on the credit box", Program::Cardsetter,
+         [](frmAbout* w) {
+             w->findChild<QTextEdit*>("Text1")->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<frmAbout> first = about::showAbout(c.program);
+        QTRY_VERIFY(first->isActiveWindow());
+        c.close(first);
+        QTRY_VERIFY(first.isNull());
+        EXPECT_EQ(about::aboutWindow(c.program), nullptr);
+
+        frmAbout* again = about::showAbout(c.program);
+        EXPECT_TRUE(again->isVisible());
+        EXPECT_EQ(textOf(again->findChild<QWidget*>("lblVersion")), "Version 1.0.0");
+        delete again;
+    }
+}
+
+TEST_F(AboutWindow, ASecondClickBringsTheSameWindowToTheFront)
+{
+    frmAbout* window = about::showAbout(Program::Plotmark);
+    QWidget mainWindow;
+    mainWindow.show();
+    mainWindow.activateWindow();
+    QTRY_VERIFY(mainWindow.isActiveWindow());
+
+    EXPECT_EQ(about::showAbout(Program::Plotmark), window);
+    QTRY_VERIFY(window->isActiveWindow());
+    EXPECT_EQ(openAboutWindows(), QList<frmAbout*>{window});
+}
+
+TEST_F(AboutWindow, EnterOnSystemInfoLooksUpInsteadOfClosing)
+{
+    QPointer<frmAbout> window = about::showAbout(Program::Cardsetter);
+    QTRY_VERIFY(window->isActiveWindow());
+    platform::MessageBox::Script messages;
+    window->findChild<QPushButton*>("cmdSysInfo")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(messages.shown()[0].title, "Project1");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+}
