@@ -1,6 +1,8 @@
 #include "tallybook/Form1.h"
 
+#include "about/frmAbout.h"
 #include "platform/FileNames.h"
+#include "platform/Icons.h"
 #include "platform/MessageBox.h"
 #include "tallybook/GamePathFile.h"
 #include "tallybook/NameLabel.h"
@@ -51,6 +53,7 @@ Form1::Form1(QString workingFolder, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Wicketfall Tallybook"));
+    setWindowIcon(platform::suiteIcon());
     buildMenus();
 
     auto* central = new QWidget(this);
@@ -101,6 +104,7 @@ Form1::Form1(QString workingFolder, QWidget* parent)
     buttons->addStretch();
     connect(m_save, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(exitButton, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(aboutButton, &QPushButton::clicked, this, &Form1::Command1_Click);
 
     auto* page = new QVBoxLayout(central);
     page->addLayout(columns, 1);
@@ -302,6 +306,11 @@ void Form1::Command2_Click()
         m_names[player - 1]->setText(result.storedName);
 }
 
+void Form1::Command1_Click()
+{
+    about::showAbout(platform::Program::Tallybook);
+}
+
 void Form1::Command3_Click()
 {
     close();
@@ -311,6 +320,8 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever other windows of it are open.
     m_teamFile.reset();
+    if (QWidget* aboutWindow = about::aboutWindow(platform::Program::Tallybook))
+        aboutWindow->close();
     event->accept();
     QApplication::quit();
 }

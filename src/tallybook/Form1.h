@@ -45,6 +45,7 @@ private:
     // Loads the squad named by `file`; false, with the user told why, when it cannot.
     bool Players();
     void Label_Click(int k);
+    void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void clearEditor();

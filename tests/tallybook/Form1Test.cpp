@@ -1,10 +1,13 @@
+#include "about/frmAbout.h"
 #include "platform/MessageBox.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
 #include "tallybook/Form1.h"
 #include "teamdata/TeamFileLayout.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -362,4 +365,23 @@ TEST_F(Form1Test, ExitEndsTheProgramWithTheSaveInTheFile)
     QTest::mouseClick(child<QPushButton>(&form, "Command3"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(game.teamFile("IND").mid(130, 8), "Gavaskar");
+}
+
+TEST_F(Form1Test, AboutShowsOneWindowThatClosesWithTheProgram)
+{
+    auto* aboutButton = child<QPushButton>(&form, "Command1");
+    QTest::mouseClick(aboutButton, Qt::LeftButton);
+    QTest::mouseClick(aboutButton, Qt::LeftButton);
+    QPointer<QWidget> aboutWindow = about::aboutWindow(platform::Program::Tallybook);
+    ASSERT_NE(aboutWindow, nullptr);
+    EXPECT_TRUE(aboutWindow->isVisible());
+    EXPECT_EQ(aboutWindow->windowTitle(), "About Tallybook");
+    EXPECT_EQ(QApplication::topLevelWidgets().count(aboutWindow.data()), 1);
+    int aboutWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        aboutWindows += window->objectName() == "frmAbout";
+    EXPECT_EQ(aboutWindows, 1);
+
+    form.close();
+    QTRY_VERIFY(aboutWindow.isNull());
 }
