@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+
+namespace platform {
+class SimpleComboBox;
+}
+
+namespace tallybook {
+class GameFolderSetup;
+}
+
+namespace backfill {
+
+// Backfill's window: puts one squad's team file back from the backup that the last game folder
+// set-up made in the working folder.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QString workingFolder, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The program's start: shows the window, or, while the game folder is not known, asks for it
+    // and shows the set-up in its place.
+    void Form_Load();
+
+    void Command1_Click();
+    void Command2_Click();
+
+    // The set-up window, once the start has needed it.
+    tallybook::GameFolderSetup* setupWindow() const { return m_setup.get(); }
+
+signals:
+    // "Exit", the close box, or the set-up closed while this window is hidden: the program ends.
+    void ended();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Copy();
+    void showSetup();
+
+    QString m_workingFolder;
+    platform::SimpleComboBox* m_combo1;
+    QPushButton* m_command1;
+    QPushButton* m_command2;
+    std::unique_ptr<tallybook::GameFolderSetup> m_setup;
+
+    QString file;     // the picked squad's team file below the game folder
+    int counter = 0;  // its backup number
+};
+
+} // namespace backfill

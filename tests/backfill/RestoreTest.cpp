@@ -1,0 +1,304 @@
+#include "backfill/Form1.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/DirListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/SimpleComboBox.h"
+#include "support/FolderClicks.h"
+#include "support/GameFolder.h"
+#include "tallybook/GameFolderPicker.h"
+#include "tallybook/GameFolderSetup.h"
+#include "tallybook/TeamTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::MessageBox;
+using testsupport::GameFolder;
+using testsupport::readFile;
+
+namespace {
+
+const char* const questionText = "Are you sure You Want to Restore this Team";
+
+// Backfill's window over a temporary game folder whose working folder holds Path1.TXT and a backup
+// set that differs from the team files, so that a restored file can be told from the rest.
+struct Backfill
+{
+    explicit Backfill(const QString& dataDb = QStringLiteral("data/db"))
+        : game(dataDb)
+    {
+        platform::setApplicationProgram(platform::Program::Backfill);
+        game.writePathFile();
+        for (const tallybook::Team& team : tallybook::teamTable)
+            testsupport::writeFile(backupPath(team.backupNumber), backupBytes(team.code));
+        form = std::make_unique<backfill::Form1>(game.workingFolder());
+        ended = std::make_unique<QSignalSpy>(form.get(), &backfill::Form1::ended);
+        form->show();
+    }
+    ~Backfill() { platform::setApplicationProgram(platform::Program::Tallybook); }
+
+    static QByteArray backupBytes(const char* code)
+    {
+        return GameFolder::markedTeam(code).name(1, QByteArray("Backup of ") + code).bytes();
+    }
+    QString backupPath(int n) const { return game.workingFolder() + "/" + QString::number(n) + ".ctm"; }
+
+    QMap<QString, QByteArray> teamFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const tallybook::Team& team : tallybook::teamTable)
+            files.insert(team.code, game.teamFile(team.code));
+        return files;
+    }
+    QMap<int, QByteArray> backups() const
+    {
+        QMap<int, QByteArray> files;
+        for (int n = 1; n <= 20; ++n)
+            files.insert(n, readFile(backupPath(n)));
+        return files;
+    }
+
+    platform::SimpleComboBox* combo1() const { return form->findChild<platform::SimpleComboBox*>("Combo1"); }
+    void pick(int position)
+    {
+        QListWidget* list = combo1()->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(position)).center());
+    }
+    void type(const QString& text) { QTest::keyClicks(combo1()->lineEdit(), text); }
+    void restore(MessageBox::Answer answer = MessageBox::Answer::Yes)
+    {
+        boxes.answer(answer);
+        QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+
+    GameFolder game;
+    MessageBox::Script boxes;
+    std::unique_ptr<backfill::Form1> form;
+    std::unique_ptr<QSignalSpy> ended;
+};
+
+void expectQuestion(const MessageBox::Shown& box)
+{
+    EXPECT_EQ(box.text, questionText);
+    EXPECT_EQ(box.title, "Wicketfall Tallybook");
+    EXPECT_EQ(box.buttons, MessageBox::Buttons::YesNo);
+}
+
+} // namespace
+
+TEST(Backfill, WindowListsTheSquadsInBackupOrderWithNothingPicked)
+{
+    Backfill backfill;
+    EXPECT_EQ(backfill.form->windowTitle(), "Backfill");
+    EXPECT_FALSE(backfill.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QStringList texts;
+    for (int i = 0; i < backfill.combo1()->count(); ++i)
+        texts.append(backfill.combo1()->itemText(i));
+    EXPECT_EQ(texts, QStringList({"Australia", "Bangladesh", "England", "India", "Kenya", "New Zealand", "Pakistan",
+                                  "Scotland", "SriLanka", "West Indies", "Zimbabwe", "All Star Squad",
+                                  "All Time Engand", "All Time Australia", "All Time New Zealand",
+                                  "All Time South Africa", "All Time Classic Team", "All Time West Indies",
+                                  "Gullyworks Team", "South Africa"}));
+    EXPECT_EQ(backfill.combo1()->currentIndex(), -1);
+    const auto* restore = backfill.form->findChild<QPushButton*>("Command1");
+    EXPECT_EQ(restore->text(), "Restore");
+    EXPECT_TRUE(restore->font().bold());
+    EXPECT_EQ(backfill.form->findChild<QPushButton*>("Command2")->text(), "Exit");
+}
+
+TEST(Backfill, RestoresThePickedSquadAndNothingElse)
+{
+    struct Case
+    {
+        int position;
+        const char* text;
+        const char* code;
+        int backupNumber;
+        const char* dataDb;
+    };
+    const Case cases[] = {
+        {12, "All Time Engand", "ATE", 13, "data/db"},
+        {19, "South Africa", "SAF", 20, "Data/DB"},
+        {0, "Australia", "AUS", 1, "data/db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Backfill backfill(c.dataDb);
+        QMap<QString, QByteArray> expected = backfill.teamFiles();
+        expected[c.code] = Backfill::backupBytes(c.code);
+        const QMap<int, QByteArray> backups = backfill.backups();
+
+        backfill.pick(c.position);
+        EXPECT_EQ(backfill.combo1()->currentText(), c.text);
+        backfill.restore();
+
+        ASSERT_EQ(backfill.boxes.shown().size(), 2) << backfill.boxes.texts().join('|').toStdString();
+        expectQuestion(backfill.boxes.shown()[0]);
+        EXPECT_EQ(backfill.boxes.shown()[1].text, "Team Restored");
+        EXPECT_EQ(backfill.boxes.shown()[1].title, "Tallybook");
+        EXPECT_EQ(backfill.teamFiles(), expected);
+        EXPECT_EQ(readFile(backfill.backupPath(c.backupNumber)), expected[c.code]);
+        EXPECT_EQ(backfill.backups(), backups);
+        const QString db = backfill.game.root() + "/" + c.dataDb;
+        EXPECT_EQ(QDir(db).entryList(QDir::Files).size(), 20); // replaced where it was, not made again
+    }
+}
+
+TEST(Backfill, TypedTextPicksOnlyTheItemItSpellsExactly)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* restored; // nullptr: nothing picked, so nothing asked or copied
+    };
+    for (const Case c : {Case{"South Africa", "SAF"}, Case{"south africa", nullptr}, Case{"South", nullptr}}) {
+        SCOPED_TRACE(c.typed);
+        Backfill backfill;
+        QMap<QString, QByteArray> expected = backfill.teamFiles();
+        if (c.restored)
+            expected[c.restored] = Backfill::backupBytes(c.restored);
+
+        backfill.type(c.typed);
+        backfill.restore();
+
+        EXPECT_EQ(backfill.boxes.texts(),
+                  c.restored ? QStringList({questionText, "Team Restored"}) : QStringList());
+        EXPECT_EQ(backfill.teamFiles(), expected);
+    }
+}
+
+TEST(Backfill, NoOrNothingPickedChangesNothing)
+{
+    {
+        Backfill backfill;
+        const auto before = backfill.teamFiles();
+        backfill.pick(12);
+        backfill.restore(MessageBox::Answer::No);
+        ASSERT_EQ(backfill.boxes.shown().size(), 1);
+        expectQuestion(backfill.boxes.shown()[0]);
+        EXPECT_EQ(backfill.teamFiles(), before);
+    }
+    {
+        Backfill backfill;
+        const auto before = backfill.teamFiles();
+        backfill.restore();
+        EXPECT_TRUE(backfill.boxes.shown().isEmpty());
+        EXPECT_EQ(backfill.teamFiles(), before);
+    }
+}
+
+TEST(Backfill, EachFailureIsReportedAndLeavesTheTeamFile)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Backfill&)> prepare;
+        const char* named; // the file or folder the message names
+    };
+    const Case cases[] = {
+        {"Path1.TXT missing", [](Backfill& b) { QFile::remove(b.game.workingFolder() + "/Path1.TXT"); }, "Path1.TXT"},
+        {"backup missing", [](Backfill& b) { QFile::remove(b.backupPath(13)); }, "13.ctm"},
+        {"game folder without data/db",
+         [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); }, "ATE.ctm"},
+        {"team file cannot be replaced",
+         [](Backfill& b) {
+             b.game.removeTeamFile("ATE");
+             QDir().mkpath(b.game.teamFilePath("ATE"));
+         },
+         "ATE.ctm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Backfill backfill;
+        c.prepare(backfill);
+        const auto before = backfill.teamFiles();
+        const QStringList workingBefore = QDir(backfill.game.workingFolder()).entryList(QDir::AllEntries);
+
+        backfill.pick(12);
+        backfill.restore();
+
+        ASSERT_EQ(backfill.boxes.shown().size(), 2);
+        expectQuestion(backfill.boxes.shown()[0]);
+        const MessageBox::Shown& failure = backfill.boxes.shown()[1];
+        EXPECT_TRUE(failure.text.contains(c.named)) << failure.text.toStdString();
+        EXPECT_EQ(failure.title, "Backfill");
+        EXPECT_EQ(backfill.teamFiles(), before);
+        EXPECT_EQ(QDir(backfill.game.workingFolder()).entryList(QDir::AllEntries), workingBefore);
+        EXPECT_TRUE(backfill.form->isVisible());
+        EXPECT_EQ(backfill.ended->count(), 0);
+    }
+}
+
+TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
+{
+    Backfill backfill;
+    QFile::remove(backfill.game.workingFolder() + "/Path1.TXT");
+    for (int n = 1; n <= 20; ++n)
+        QFile::remove(backfill.backupPath(n));
+    backfill.form->hide();
+
+    backfill.form->Form_Load();
+
+    ASSERT_EQ(backfill.boxes.shown().size(), 1);
+    EXPECT_EQ(backfill.boxes.shown()[0].text, "Please Specify the location where your Wicketfall is located  For "
+                                              "example-> c:\\program files\\seamhaven\\wicketfall");
+    EXPECT_EQ(backfill.boxes.shown()[0].title, "Wicketfall Tallybook");
+    EXPECT_FALSE(backfill.form->isVisible());
+    tallybook::GameFolderSetup* setup = backfill.form->setupWindow();
+    ASSERT_TRUE(setup);
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(setup->windowTitle(), "Tallybook");
+
+    testsupport::openFolder(setup->picker()->dir1(), backfill.game.root());
+    QTest::mouseClick(setup->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+
+    EXPECT_TRUE(backfill.form->isVisible());
+    EXPECT_FALSE(setup->isVisible());
+    for (const tallybook::Team& team : tallybook::teamTable)
+        EXPECT_EQ(readFile(backfill.backupPath(team.backupNumber)), backfill.game.teamFile(team.code));
+    EXPECT_EQ(readFile(backfill.game.workingFolder() + "/Path1.TXT"),
+              QFile::encodeName(QDir::toNativeSeparators(backfill.game.root())));
+    EXPECT_EQ(backfill.ended->count(), 0);
+}
+
+TEST(Backfill, StartWithPathFileInAnyCaseShowsTheWindowAtOnce)
+{
+    Backfill backfill;
+    QFile::rename(backfill.game.workingFolder() + "/Path1.TXT", backfill.game.workingFolder() + "/path1.txt");
+    backfill.form->hide();
+    backfill.form->Form_Load();
+    EXPECT_TRUE(backfill.boxes.shown().isEmpty());
+    EXPECT_TRUE(backfill.form->isVisible());
+    EXPECT_EQ(backfill.form->setupWindow(), nullptr);
+}
+
+TEST(Backfill, ExitTheCloseBoxOrAClosedSetUpEndTheProgram)
+{
+    {
+        Backfill backfill;
+        QTest::mouseClick(backfill.form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        EXPECT_EQ(backfill.ended->count(), 1);
+    }
+    {
+        Backfill backfill;
+        backfill.form->close();
+        EXPECT_EQ(backfill.ended->count(), 1);
+    }
+    {
+        Backfill backfill;
+        QFile::remove(backfill.game.workingFolder() + "/Path1.TXT");
+        backfill.form->hide();
+        backfill.form->Form_Load();
+        ASSERT_TRUE(backfill.form->setupWindow());
+        backfill.form->setupWindow()->close();
+        EXPECT_EQ(backfill.ended->count(), 1);
+    }
+}
