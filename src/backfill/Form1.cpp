@@ -2,6 +2,7 @@
 
 #include "platform/FileCopy.h"
 #include "platform/FileNames.h"
+#include "platform/Icons.h"
 #include "platform/MessageBox.h"
 #include "platform/SimpleComboBox.h"
 #include "platform/Twips.h"
@@ -45,6 +46,7 @@ Form1::Form1(QString workingFolder, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Backfill"));
+    setWindowIcon(platform::suiteIcon());
     platform::removeMaximizeButton(this);
     resize(platform::twipsSize(4800, 3720));
 

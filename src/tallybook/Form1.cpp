@@ -4,15 +4,17 @@
 #include "platform/FileNames.h"
 #include "platform/Icons.h"
 #include "platform/MessageBox.h"
+#include "platform/Programs.h"
+#include "tallybook/GameFolderSetup.h"
 #include "tallybook/GamePathFile.h"
 #include "tallybook/NameLabel.h"
 #include "tallybook/TeamTable.h"
 #include "teamdata/PlayerSave.h"
 #include "teamdata/TeamFileLayout.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,11 +129,15 @@ void Form1::buildMenus()
 
     QMenu* path = menuBar()->addMenu(QStringLiteral("&Path"));
     path->setObjectName(QStringLiteral("mnupath"));
-    path->addAction(QStringLiteral("ResetPath"))->setObjectName(QStringLiteral("mnuResetpath"));
+    QAction* resetPath = path->addAction(QStringLiteral("ResetPath"));
+    resetPath->setObjectName(QStringLiteral("mnuResetpath"));
+    connect(resetPath, &QAction::triggered, this, &Form1::mnuResetpath_Click);
 
     QMenu* backfill = menuBar()->addMenu(QStringLiteral("Backfill"));
     backfill->setObjectName(QStringLiteral("mnubackfill"));
-    backfill->addAction(QStringLiteral("Restore"))->setObjectName(QStringLiteral("mnuRestore"));
+    QAction* restore = backfill->addAction(QStringLiteral("Restore"));
+    restore->setObjectName(QStringLiteral("mnuRestore"));
+    connect(restore, &QAction::triggered, this, &Form1::mnuRestore_Click);
 }
 
 QWidget* Form1::buildEditor()
@@ -203,7 +209,59 @@ QWidget* Form1::buildEditor()
 void Form1::Form_Load()
 {
     setSquadControlsEnabled(false);
-    show();
+    if (GamePathFile(m_workingFolder).exists()) {
+        show();
+        return;
+    }
+    MessageBox::show(GameFolderSetup::requestText());
+    hide();
+    showSetup();
+}
+
+void Form1::showSetup()
+{
+    if (!m_setup) {
+        m_setup = std::make_unique<GameFolderSetup>(GameFolderSetup::Frame::Tallybook, m_workingFolder);
+        connect(m_setup.get(), &GameFolderSetup::completed, this, &QWidget::show);
+        connect(m_setup.get(), &GameFolderSetup::closedWithoutSetup, this, [this] {
+            if (!isVisible())
+                close();
+        });
+    }
+    m_setup->show();
+}
+
+void Form1::mnuResetpath_Click()
+{
+    // The team file is closed before the set-up copies it into the backups.
+    unloadSquad();
+    const GamePathFile pathFile(m_workingFolder);
+    if (!pathFile.remove())
+        MessageBox::show(QStringLiteral("%1 cannot be deleted.").arg(QDir::toNativeSeparators(pathFile.path())));
+    hide();
+    showSetup();
+}
+
+void Form1::mnuRestore_Click()
+{
+    unloadSquad();
+    // Backfill is taken from beside this program, never from the working folder or the PATH.
+    const QString backfill = QDir(platform::programFolder()).filePath(QStringLiteral("Backfill"));
+#ifdef Q_OS_WIN
+    const QString program = backfill + QStringLiteral(".exe");
+#else
+    const QString program = backfill;
+#endif
+    if (!platform::startProgram(program, m_workingFolder))
+        MessageBox::show(QStringLiteral("Backfill cannot be started: %1 is missing or cannot be run.")
+                             .arg(QDir::toNativeSeparators(program)));
+}
+
+void Form1::unloadSquad()
+{
+    m_teamFile.reset();
+    setSquadControlsEnabled(false);
+    clearEditor();
 }
 
 void Form1::setSquadControlsEnabled(bool enabled)
@@ -323,7 +381,7 @@ void Form1::closeEvent(QCloseEvent* event)
     if (QWidget* aboutWindow = about::aboutWindow(platform::Program::Tallybook))
         aboutWindow->close();
     event->accept();
-    QApplication::quit();
+    emit ended();
 }
 
 } // namespace tallybook

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace tallybook {
 
+class GameFolderSetup;
 struct Team;
 
 // Tallybook's main window: the squad's 20 names, the editor of the clicked player, and the save.
@@ -26,13 +27,21 @@ public:
     explicit Form1(QString workingFolder, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Start-up: shows the window ready for a squad to be picked.
+    // Start-up: shows the window ready for a squad to be picked, or, while the game folder is not
+    // known, asks for it and shows the set-up in its place.
     void Form_Load();
+
+    // The set-up window, once the start or "ResetPath" has needed it.
+    GameFolderSetup* setupWindow() const { return m_setup.get(); }
 
     // The selected player 1 to 20; 0 until a name is first clicked. Loading a squad keeps it.
     int player = 0;
     // The loaded squad's team file below the game folder, "\data\db\AUS.ctm".
     QString file;
+
+signals:
+    // "Exit", the close box, or the set-up closed while this window is hidden: the program ends.
+    void ended();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,11 +57,17 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void mnuResetpath_Click();
+    void mnuRestore_Click();
     void clearEditor();
     void setSquadControlsEnabled(bool enabled);
+    // Closes the team file and leaves the editor empty and disabled until a squad is picked again.
+    void unloadSquad();
+    void showSetup();
 
     QString m_workingFolder;
     std::unique_ptr<teamdata::TeamFile> m_teamFile;
+    std::unique_ptr<GameFolderSetup> m_setup;
     // Whether `player` was clicked in the squad now loaded, so that a save never writes a record of
     // one squad from the editor of another.
     bool m_pickedInLoadedSquad = false;

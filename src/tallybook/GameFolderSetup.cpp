@@ -4,6 +4,7 @@
 #include "platform/DriveListBox.h"
 #include "platform/FileCopy.h"
 #include "platform/FileNames.h"
+#include "platform/Icons.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowFrame.h"
@@ -52,6 +53,7 @@ GameFolderSetup::GameFolderSetup(Frame frame, QString workingFolder, QWidget* pa
     const Layout layout = layoutOf(frame);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromLatin1(layout.caption));
+    setWindowIcon(platform::suiteIcon());
     if (!layout.maximizeButton)
         platform::removeMaximizeButton(this);
     resize(layout.client);
