@@ -295,20 +295,21 @@ bool Form1::Players()
     QString error;
     const std::optional<QString> gameFolder = pathFile.read(&error);
     if (!gameFolder) {
-        MessageBox::show(QStringLiteral("The game folder cannot be read from %1: %2.").arg(pathFile.path(), error));
+        MessageBox::show(QStringLiteral("The game folder cannot be read from %1: %2.").arg(QDir::toNativeSeparators(pathFile.path()), error));
         return false;
     }
 
     const QString path = platform::gameFilePath(*gameFolder, file);
+    const QString shownPath = QDir::toNativeSeparators(path);
     auto teamFile = std::make_unique<teamdata::TeamFile>();
     if (!teamFile->open(path)) {
         MessageBox::show(QStringLiteral("The team file %1 cannot be opened for reading and writing: %2.")
-                             .arg(path, teamFile->errorString()));
+                             .arg(shownPath, teamFile->errorString()));
         return false;
     }
     if (teamFile->size() < teamdata::minimumFileLength) {
         MessageBox::show(QStringLiteral("The team file %1 holds %2 bytes; a team file holds at least %3.")
-                             .arg(path)
+                             .arg(shownPath)
                              .arg(teamFile->size())
                              .arg(teamdata::minimumFileLength));
         return false;
@@ -331,6 +332,8 @@ bool Form1::Players()
 
 void Form1::Label_Click(int k)
 {
+    if (!m_teamFile)
+        return;
     player = k;
     m_pickedInLoadedSquad = true;
     m_name->setText(m_names[k - 1]->text());
