@@ -82,15 +82,9 @@ void Form1::Form_Load()
 
 void Form1::showSetup()
 {
-    if (!m_setup) {
-        m_setup = std::make_unique<tallybook::GameFolderSetup>(tallybook::GameFolderSetup::Frame::Backfill,
-                                                                m_workingFolder);
-        connect(m_setup.get(), &tallybook::GameFolderSetup::completed, this, &QWidget::show);
-        connect(m_setup.get(), &tallybook::GameFolderSetup::closedWithoutSetup, this, [this] {
-            if (!isVisible())
-                emit ended();
-        });
-    }
+    if (!m_setup)
+        m_setup = tallybook::GameFolderSetup::forMainWindow(tallybook::GameFolderSetup::Frame::Backfill,
+                                                            m_workingFolder, this);
     m_setup->show();
 }
 

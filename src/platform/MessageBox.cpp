@@ -7,7 +7,6 @@
 namespace platform {
 
 namespace {
-MessageBox::Script* activeScript = nullptr;
 
 MessageBox::Answer defaultAnswer(MessageBox::Buttons buttons)
 {
@@ -23,9 +22,9 @@ MessageBox::Answer defaultAnswer(MessageBox::Buttons buttons)
 MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, const QString& title, QWidget* parent)
 {
     const QString caption = title.isEmpty() ? applicationTitle() : title;
-    if (activeScript) {
-        activeScript->m_shown.append({caption, text, buttons});
-        return activeScript->m_answers.isEmpty() ? defaultAnswer(buttons) : activeScript->m_answers.takeFirst();
+    if (Script* script = Script::active()) {
+        script->m_shown.append({caption, text, buttons});
+        return script->m_answers.isEmpty() ? defaultAnswer(buttons) : script->m_answers.takeFirst();
     }
 
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
@@ -46,17 +45,6 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, const 
     case QMessageBox::No: return Answer::No;
     default: return buttons == Buttons::Ok ? Answer::Ok : defaultAnswer(buttons);
     }
-}
-
-MessageBox::Script::Script()
-{
-    Q_ASSERT(!activeScript);
-    activeScript = this;
-}
-
-MessageBox::Script::~Script()
-{
-    activeScript = nullptr;
 }
 
 MessageBox::Script& MessageBox::Script::answer(Answer answer)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestScript.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,14 +29,9 @@ public:
 
     // Test mode: while a Script lives, boxes are not shown but recorded, and answered from its queue.
     // An unscripted box answers Ok, or No / Cancel for a question, so that a test never waits.
-    class Script
+    class Script : public TestScript<Script>
     {
     public:
-        Script();
-        ~Script();
-        Script(const Script&) = delete;
-        Script& operator=(const Script&) = delete;
-
         Script& answer(Answer answer);
         const QList<Shown>& shown() const { return m_shown; }
         QStringList texts() const;

@@ -7,15 +7,11 @@
 
 namespace platform {
 
-namespace {
-ProgramStartScript* activeScript = nullptr;
-}
-
 bool startProgram(const QString& path, const QString& workingFolder)
 {
-    if (activeScript) {
-        activeScript->m_starts.append({path, workingFolder});
-        return activeScript->m_succeeds;
+    if (ProgramStartScript* script = ProgramStartScript::active()) {
+        script->m_starts.append({path, workingFolder});
+        return script->m_succeeds;
     }
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !info.isExecutable())
@@ -27,17 +23,6 @@ bool startProgram(const QString& path, const QString& workingFolder)
 QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-ProgramStartScript::ProgramStartScript()
-{
-    Q_ASSERT(!activeScript);
-    activeScript = this;
-}
-
-ProgramStartScript::~ProgramStartScript()
-{
-    activeScript = nullptr;
 }
 
 } // namespace platform

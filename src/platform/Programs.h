@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestScript.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,7 +17,7 @@ QString programFolder();
 
 // Test mode: while a Script lives, programs are not started but recorded, and each start succeeds
 // unless the script says otherwise.
-class ProgramStartScript
+class ProgramStartScript : public TestScript<ProgramStartScript>
 {
 public:
     struct Start
@@ -23,11 +25,6 @@ public:
         QString path;
         QString workingFolder;
     };
-
-    ProgramStartScript();
-    ~ProgramStartScript();
-    ProgramStartScript(const ProgramStartScript&) = delete;
-    ProgramStartScript& operator=(const ProgramStartScript&) = delete;
 
     void setSucceeds(bool succeeds) { m_succeeds = succeeds; }
     const QList<Start>& starts() const { return m_starts; }

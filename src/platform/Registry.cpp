@@ -3,7 +3,6 @@
 namespace platform {
 
 namespace {
-RegistryScript* activeScript = nullptr;
 
 QString keyId(quint32 root, const QString& keyPath)
 {
@@ -15,7 +14,7 @@ RegistryValue queryRegistryValue(quint32 root, const QString& keyPath, const QSt
                                  int bufferSize)
 {
     RegistryValue result;
-    const RegistryScript::Key* key = activeScript ? activeScript->findKey(root, keyPath) : nullptr;
+    const RegistryScript::Key* key = RegistryScript::active() ? RegistryScript::active()->findKey(root, keyPath) : nullptr;
     if (!key)
         return result;
     if ((access & ~key->grantedAccess) != 0) {
@@ -33,17 +32,6 @@ RegistryValue queryRegistryValue(quint32 root, const QString& keyPath, const QSt
     result.result = errorSuccess;
     result.data = value->data;
     return result;
-}
-
-RegistryScript::RegistryScript()
-{
-    Q_ASSERT(!activeScript);
-    activeScript = this;
-}
-
-RegistryScript::~RegistryScript()
-{
-    activeScript = nullptr;
 }
 
 RegistryScript& RegistryScript::setValue(quint32 root, const QString& keyPath, const QString& valueName,

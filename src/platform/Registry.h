@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestScript.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -34,14 +36,9 @@ RegistryValue queryRegistryValue(quint32 root, const QString& keyPath, const QSt
 
 // Test mode: while a Script lives, queries read the keys and values it holds. Key paths and value
 // names are matched without regard to letter case, as the registry does.
-class RegistryScript
+class RegistryScript : public TestScript<RegistryScript>
 {
 public:
-    RegistryScript();
-    ~RegistryScript();
-    RegistryScript(const RegistryScript&) = delete;
-    RegistryScript& operator=(const RegistryScript&) = delete;
-
     RegistryScript& setValue(quint32 root, const QString& keyPath, const QString& valueName, quint32 type,
                              const QByteArray& data);
     // The key exists, but opening it asks for more than `grantedAccess` and is refused.

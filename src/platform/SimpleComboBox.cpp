@@ -59,8 +59,7 @@ int SimpleComboBox::currentIndex() const
 void SimpleComboBox::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count()) {
-        m_list->setCurrentRow(-1);
-        m_list->clearSelection();
+        clearPick();
         m_edit->clear();
         return;
     }
@@ -91,12 +90,17 @@ void SimpleComboBox::pickTyped(const QString& text)
 {
     const QList<QListWidgetItem*> exact = m_list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (exact.isEmpty()) {
-        m_list->setCurrentRow(-1);
-        m_list->clearSelection();
+        clearPick();
         return;
     }
     m_list->setCurrentItem(exact.first());
     m_list->scrollToItem(exact.first());
+}
+
+void SimpleComboBox::clearPick()
+{
+    m_list->setCurrentRow(-1);
+    m_list->clearSelection();
 }
 
 } // namespace platform

@@ -37,6 +37,7 @@ protected:
 
 private:
     void pickTyped(const QString& text);
+    void clearPick();
 
     QLineEdit* m_edit;
     QListWidget* m_list;

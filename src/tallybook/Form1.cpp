@@ -220,14 +220,8 @@ void Form1::Form_Load()
 
 void Form1::showSetup()
 {
-    if (!m_setup) {
-        m_setup = std::make_unique<GameFolderSetup>(GameFolderSetup::Frame::Tallybook, m_workingFolder);
-        connect(m_setup.get(), &GameFolderSetup::completed, this, &QWidget::show);
-        connect(m_setup.get(), &GameFolderSetup::closedWithoutSetup, this, [this] {
-            if (!isVisible())
-                close();
-        });
-    }
+    if (!m_setup)
+        m_setup = GameFolderSetup::forMainWindow(GameFolderSetup::Frame::Tallybook, m_workingFolder, this);
     m_setup->show();
 }
 

@@ -64,6 +64,18 @@ GameFolderSetup::GameFolderSetup(Frame frame, QString workingFolder, QWidget* pa
     connect(m_command1, &QPushButton::clicked, this, &GameFolderSetup::Command1_Click);
 }
 
+std::unique_ptr<GameFolderSetup> GameFolderSetup::forMainWindow(Frame frame, QString workingFolder,
+                                                                QWidget* mainWindow)
+{
+    auto setup = std::make_unique<GameFolderSetup>(frame, std::move(workingFolder));
+    connect(setup.get(), &GameFolderSetup::completed, mainWindow, &QWidget::show);
+    connect(setup.get(), &GameFolderSetup::closedWithoutSetup, mainWindow, [mainWindow] {
+        if (!mainWindow->isVisible())
+            mainWindow->close();
+    });
+    return setup;
+}
+
 QString GameFolderSetup::requestText()
 {
     return QStringLiteral("Please Specify the location where your Wicketfall is located  For example-> "

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 
 namespace tallybook {
@@ -22,6 +24,10 @@ public:
     enum class Frame { Tallybook, Backfill };
 
     GameFolderSetup(Frame frame, QString workingFolder, QWidget* parent = nullptr);
+
+    // A set-up that shows `mainWindow` once it is done and, closed without "Ok" while `mainWindow`
+    // is hidden, closes that too, so that the program does not run on without a window.
+    static std::unique_ptr<GameFolderSetup> forMainWindow(Frame frame, QString workingFolder, QWidget* mainWindow);
 
     // What a program tells the user at start when it does not know the game folder yet.
     static QString requestText();
