@@ -28,14 +28,17 @@ AboutTexts aboutTexts(platform::Program program)
     using platform::Program;
     switch (program) {
     case Program::Tallybook:
-        return titled(program, QStringLiteral("Tallybook by the Wicketfall tools authors\n"
-                                              "Player records for every squad of the game"));
+        return titled(program,
+                      QStringLiteral("Tallybook by the Wicketfall tools authors\n"
+                                     "Player records for every squad of the game"));
     case Program::Plotmark:
-        return titled(program, QStringLiteral("Plotmark by the Wicketfall tools authors, with thanks to the players "
-                                              "who mapped the game's fielding positions"));
+        return titled(program,
+                      QStringLiteral("Plotmark by the Wicketfall tools authors, with thanks to the players "
+                                     "who mapped the game's fielding positions"));
     case Program::Fixturepad:
-        return titled(program, QStringLiteral("Fixturepad by the Wicketfall tools authors\n"
-                                              "Pitch, weather and temperature of a match"));
+        return titled(program,
+                      QStringLiteral("Fixturepad by the Wicketfall tools authors\n"
+                                     "Pitch, weather and temperature of a match"));
     case Program::Cardsetter:
         return {QStringLiteral("About Player Cardsetter"), QStringLiteral("Wicketfall Player Cardsetter"), version,
                 QStringLiteral("Player Cardsetter by the Wicketfall tools authors, with thanks to the players who "

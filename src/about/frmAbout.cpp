@@ -115,8 +115,9 @@ QPointer<frmAbout>& openWindow(Program program)
 } // namespace
 
 frmAbout::frmAbout(Program program)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_program(program)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -139,8 +140,8 @@ frmAbout::frmAbout(Program program)
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QLatin1String(places.pictureName));
-    picIcon->setGeometry(twipsRect(places.picture.x(), places.picture.y(), places.picture.width(),
-                                   places.picture.height()));
+    picIcon->setGeometry(
+        twipsRect(places.picture.x(), places.picture.y(), places.picture.width(), places.picture.height()));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setPixmap(platform::suiteIcon().pixmap(32, 32));
     if (places.pictureSizesItself)
@@ -243,8 +244,7 @@ void frmAbout::StartSysInfo()
                                    platform::applicationTitle(m_program), this);
 }
 
-frmAbout::KeyValue frmAbout::GetKeyValue(quint32 root, const QString& keyPath, const QString& valueName,
-                                         QString& value)
+frmAbout::KeyValue frmAbout::GetKeyValue(quint32 root, const QString& keyPath, const QString& valueName, QString& value)
 {
     const platform::RegistryValue read =
         platform::queryRegistryValue(root, keyPath, valueName, keyAccess, valueBufferSize);

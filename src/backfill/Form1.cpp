@@ -130,7 +130,8 @@ void Form1::Copy()
         return;
     }
     if (!platform::copyFileReplacing(backup, target, &error)) {
-        tell(QStringLiteral("The team file %1 cannot be replaced: %2\n\nNo team was restored.").arg(shown(target), error),
+        tell(QStringLiteral("The team file %1 cannot be replaced: %2\n\nNo team was restored.")
+                 .arg(shown(target), error),
              this);
         return;
     }

@@ -54,8 +54,8 @@ private:
     QPushButton* m_command2;
     std::unique_ptr<tallybook::GameFolderSetup> m_setup;
 
-    QString file;     // the picked squad's team file below the game folder
-    int counter = 0;  // its backup number
+    QString file;    // the picked squad's team file below the game folder
+    int counter = 0; // its backup number
 };
 
 } // namespace backfill

@@ -100,7 +100,7 @@ void DirListBox::fill()
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
     QStringList down; // the current folder and its ancestors, root last
-    for (QDir dir(m_path);; ) {
+    for (QDir dir(m_path);;) {
         down.append(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;

@@ -11,9 +11,12 @@ namespace {
 MessageBox::Answer defaultAnswer(MessageBox::Buttons buttons)
 {
     switch (buttons) {
-    case MessageBox::Buttons::Ok: return MessageBox::Answer::Ok;
-    case MessageBox::Buttons::OkCancel: return MessageBox::Answer::Cancel;
-    case MessageBox::Buttons::YesNo: return MessageBox::Answer::No;
+    case MessageBox::Buttons::Ok:
+        return MessageBox::Answer::Ok;
+    case MessageBox::Buttons::OkCancel:
+        return MessageBox::Answer::Cancel;
+    case MessageBox::Buttons::YesNo:
+        return MessageBox::Answer::No;
     }
     return MessageBox::Answer::Ok;
 }
@@ -40,10 +43,14 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, const 
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return buttons == Buttons::Ok ? Answer::Ok : defaultAnswer(buttons);
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::Ok ? Answer::Ok : defaultAnswer(buttons);
     }
 }
 

@@ -14,7 +14,8 @@ RegistryValue queryRegistryValue(quint32 root, const QString& keyPath, const QSt
                                  int bufferSize)
 {
     RegistryValue result;
-    const RegistryScript::Key* key = RegistryScript::active() ? RegistryScript::active()->findKey(root, keyPath) : nullptr;
+    const RegistryScript::Key* key =
+        RegistryScript::active() ? RegistryScript::active()->findKey(root, keyPath) : nullptr;
     if (!key)
         return result;
     if ((access & ~key->grantedAccess) != 0) {
@@ -34,8 +35,8 @@ RegistryValue queryRegistryValue(quint32 root, const QString& keyPath, const QSt
     return result;
 }
 
-RegistryScript& RegistryScript::setValue(quint32 root, const QString& keyPath, const QString& valueName,
-                                         quint32 type, const QByteArray& data)
+RegistryScript& RegistryScript::setValue(quint32 root, const QString& keyPath, const QString& valueName, quint32 type,
+                                         const QByteArray& data)
 {
     key(root, keyPath).values.insert(valueName.toLower(), {type, data});
     return *this;

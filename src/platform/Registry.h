@@ -26,7 +26,7 @@ struct RegistryValue
 {
     long result = errorFileNotFound; // 0 when the value was read
     quint32 type = 0;
-    QByteArray data;                 // the bytes written into the buffer
+    QByteArray data; // the bytes written into the buffer
 };
 
 // Opens `keyPath` under `root` with `access`, queries `valueName` into a buffer of `bufferSize` bytes

@@ -6,8 +6,7 @@ namespace platform {
 
 // A stand-in's test mode: while an object of the derived type lives, the stand-in answers from it
 // instead of the system. One at a time.
-template <typename Derived>
-class TestScript
+template <typename Derived> class TestScript
 {
 public:
     TestScript(const TestScript&) = delete;

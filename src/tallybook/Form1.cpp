@@ -289,7 +289,8 @@ bool Form1::Players()
     QString error;
     const std::optional<QString> gameFolder = pathFile.read(&error);
     if (!gameFolder) {
-        MessageBox::show(QStringLiteral("The game folder cannot be read from %1: %2.").arg(QDir::toNativeSeparators(pathFile.path()), error));
+        MessageBox::show(QStringLiteral("The game folder cannot be read from %1: %2.")
+                             .arg(QDir::toNativeSeparators(pathFile.path()), error));
         return false;
     }
 

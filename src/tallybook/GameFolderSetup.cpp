@@ -36,9 +36,17 @@ Layout layoutOf(GameFolderSetup::Frame frame)
     using platform::twipsRect;
     using platform::twipsSize;
     if (frame == GameFolderSetup::Frame::Backfill)
-        return {"Tallybook", false, twipsSize(5520, 4080), twipsRect(240, 240, 3495, 315),
-                twipsRect(240, 720, 3495, 3120), twipsRect(3960, 240, 1335, 495)};
-    return {"Form2", true, twipsSize(4920, 3600), twipsRect(120, 120, 3375, 315), twipsRect(120, 540, 3375, 2940),
+        return {"Tallybook",
+                false,
+                twipsSize(5520, 4080),
+                twipsRect(240, 240, 3495, 315),
+                twipsRect(240, 720, 3495, 3120),
+                twipsRect(3960, 240, 1335, 495)};
+    return {"Form2",
+            true,
+            twipsSize(4920, 3600),
+            twipsRect(120, 120, 3375, 315),
+            twipsRect(120, 540, 3375, 2940),
             twipsRect(3600, 120, 1215, 495)};
 }
 
@@ -64,8 +72,7 @@ GameFolderSetup::GameFolderSetup(Frame frame, QString workingFolder, QWidget* pa
     connect(m_command1, &QPushButton::clicked, this, &GameFolderSetup::Command1_Click);
 }
 
-std::unique_ptr<GameFolderSetup> GameFolderSetup::forMainWindow(Frame frame, QString workingFolder,
-                                                                QWidget* mainWindow)
+std::unique_ptr<GameFolderSetup> GameFolderSetup::forMainWindow(Frame frame, QString workingFolder, QWidget* mainWindow)
 {
     auto setup = std::make_unique<GameFolderSetup>(frame, std::move(workingFolder));
     connect(setup.get(), &GameFolderSetup::completed, mainWindow, &QWidget::show);

@@ -9,9 +9,9 @@ namespace tallybook {
 // The 20 squads that Tallybook edits and Backfill restores.
 struct Team
 {
-    int backupNumber;  // n of the backup copy n.ctm; less one, the position in Backfill's list
-    const char* code;  // TeamCode: data/db/<code>.ctm
-    int menuPosition;  // 1 = top of the "&Teams" menu
+    int backupNumber; // n of the backup copy n.ctm; less one, the position in Backfill's list
+    const char* code; // TeamCode: data/db/<code>.ctm
+    int menuPosition; // 1 = top of the "&Teams" menu
     const char* menuItem;
     const char* menuCaption;
     const char* title;       // shown above the editor once loaded

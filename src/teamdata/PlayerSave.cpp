@@ -80,8 +80,7 @@ std::optional<SquadCount> countSquad(TeamFile& file, int player, int newSpecial)
 
 SaveResult failed(TeamFile& file)
 {
-    MessageBox::show(QStringLiteral("The player could not be saved to %1: %2.")
-                         .arg(file.path(), file.errorString()));
+    MessageBox::show(QStringLiteral("The player could not be saved to %1: %2.").arg(file.path(), file.errorString()));
     return {SaveResult::Outcome::Failed, false, {}};
 }
 

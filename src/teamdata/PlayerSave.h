@@ -12,11 +12,11 @@ class TeamFile;
 // What the main window's editor holds when " Update Currently Selected Player" is pressed.
 struct PlayerEdits
 {
-    int player = 0;                  // 1 to 20; 0 while no name has been clicked since start
+    int player = 0;                   // 1 to 20; 0 while no name has been clicked since start
     bool pickedInLoadedSquad = false; // player was clicked after the squad now loaded was loaded
-    std::array<QString, 10> numbers; // Text1 to Text10, as typed
-    std::array<int, 11> lists{};     // Combo1 to Combo11, the chosen position or -1
-    QString name;                    // Text11
+    std::array<QString, 10> numbers;  // Text1 to Text10, as typed
+    std::array<int, 11> lists{};      // Combo1 to Combo11, the chosen position or -1
+    QString name;                     // Text11
 };
 
 extern const QString captainLimitMessage;
@@ -34,7 +34,7 @@ struct SaveResult
         NothingSelected, // player 0: nothing written, nothing shown
         Refused,         // invalid input: nothing written, one message shown
         Saved,
-        Failed,          // a read or write of the team file failed: reported, the save stopped there
+        Failed, // a read or write of the team file failed: reported, the save stopped there
     };
     Outcome outcome = Outcome::NothingSelected;
     bool specialAttributeWritten = false;

@@ -102,11 +102,27 @@ TEST(Backfill, WindowListsTheSquadsInBackupOrderWithNothingPicked)
     QStringList texts;
     for (int i = 0; i < backfill.combo1()->count(); ++i)
         texts.append(backfill.combo1()->itemText(i));
-    EXPECT_EQ(texts, QStringList({"Australia", "Bangladesh", "England", "India", "Kenya", "New Zealand", "Pakistan",
-                                  "Scotland", "SriLanka", "West Indies", "Zimbabwe", "All Star Squad",
-                                  "All Time Engand", "All Time Australia", "All Time New Zealand",
-                                  "All Time South Africa", "All Time Classic Team", "All Time West Indies",
-                                  "Gullyworks Team", "South Africa"}));
+    EXPECT_EQ(texts,
+              QStringList({"Australia",
+                           "Bangladesh",
+                           "England",
+                           "India",
+                           "Kenya",
+                           "New Zealand",
+                           "Pakistan",
+                           "Scotland",
+                           "SriLanka",
+                           "West Indies",
+                           "Zimbabwe",
+                           "All Star Squad",
+                           "All Time Engand",
+                           "All Time Australia",
+                           "All Time New Zealand",
+                           "All Time South Africa",
+                           "All Time Classic Team",
+                           "All Time West Indies",
+                           "Gullyworks Team",
+                           "South Africa"}));
     EXPECT_EQ(backfill.combo1()->currentIndex(), -1);
     const auto* restore = backfill.form->findChild<QPushButton*>("Command1");
     EXPECT_EQ(restore->text(), "Restore");
@@ -169,8 +185,7 @@ TEST(Backfill, TypedTextPicksOnlyTheItemItSpellsExactly)
         backfill.type(c.typed);
         backfill.restore();
 
-        EXPECT_EQ(backfill.boxes.texts(),
-                  c.restored ? QStringList({questionText, "Team Restored"}) : QStringList());
+        EXPECT_EQ(backfill.boxes.texts(), c.restored ? QStringList({questionText, "Team Restored"}) : QStringList());
         EXPECT_EQ(backfill.teamFiles(), expected);
     }
 }
@@ -206,8 +221,7 @@ TEST(Backfill, EachFailureIsReportedAndLeavesTheTeamFile)
     const Case cases[] = {
         {"Path1.TXT missing", [](Backfill& b) { QFile::remove(b.game.workingFolder() + "/Path1.TXT"); }, "Path1.TXT"},
         {"backup missing", [](Backfill& b) { QFile::remove(b.backupPath(13)); }, "13.ctm"},
-        {"game folder without data/db",
-         [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); }, "ATE.ctm"},
+        {"game folder without data/db", [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); }, "ATE.ctm"},
         {"team file cannot be replaced",
          [](Backfill& b) {
              b.game.removeTeamFile("ATE");
@@ -248,8 +262,9 @@ TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
     backfill.form->Form_Load();
 
     ASSERT_EQ(backfill.boxes.shown().size(), 1);
-    EXPECT_EQ(backfill.boxes.shown()[0].text, "Please Specify the location where your Wicketfall is located  For "
-                                              "example-> c:\\program files\\seamhaven\\wicketfall");
+    EXPECT_EQ(backfill.boxes.shown()[0].text,
+              "Please Specify the location where your Wicketfall is located  For "
+              "example-> c:\\program files\\seamhaven\\wicketfall");
     EXPECT_EQ(backfill.boxes.shown()[0].title, "Wicketfall Tallybook");
     EXPECT_FALSE(backfill.form->isVisible());
     tallybook::GameFolderSetup* setup = backfill.form->setupWindow();

@@ -55,4 +55,3 @@ TEST(Twips, FifteenToAPixel)
     EXPECT_EQ(platform::twips(5730), 382);
     EXPECT_EQ(platform::twipsRect(240, 240, 540, 540), QRect(16, 16, 36, 36));
 }
-

@@ -131,7 +131,7 @@ TEST(DriveListBox, ListsTheRootAndChoosesTheDriveHoldingAPath)
     drives.setDrive(volume + "/games");
     EXPECT_EQ(drives.drive(), native(volume));
     drives.setDrive(volume);
-    EXPECT_EQ(changed.count(), 1); // same drive: no change
+    EXPECT_EQ(changed.count(), 1);            // same drive: no change
     drives.setDrive(dir.path() + "/volumes"); // a prefix of the name alone is not the drive
     EXPECT_EQ(drives.drive(), native(dir.path()));
     EXPECT_EQ(changed.count(), 2);

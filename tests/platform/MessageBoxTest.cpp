@@ -1,5 +1,5 @@
-#include "platform/ApplicationTitle.h"
 #include "platform/MessageBox.h"
+#include "platform/ApplicationTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ TEST(ApplicationTitle, EachProgramHasItsOwn)
 {
     using platform::Program;
     const std::pair<Program, const char*> titles[] = {
-        {Program::Tallybook, "Tallybook"},   {Program::Plotmark, "Plotmark"},   {Program::Fixturepad, "Fixturepad"},
-        {Program::Cardsetter, "Project1"},   {Program::Backfill, "Backfill"},   {Program::Liverybox, "Liverybox"},
+        {Program::Tallybook, "Tallybook"},       {Program::Plotmark, "Plotmark"}, {Program::Fixturepad, "Fixturepad"},
+        {Program::Cardsetter, "Project1"},       {Program::Backfill, "Backfill"}, {Program::Liverybox, "Liverybox"},
         {Program::Bannerwell, "Bannerwell 1.0"},
     };
     for (const auto& [program, title] : titles)

@@ -11,8 +11,7 @@
 namespace testsupport {
 
 // The child named `name`, failing the test when there is none.
-template <typename T>
-T* child(const QObject* parent, const QString& name)
+template <typename T> T* child(const QObject* parent, const QString& name)
 {
     T* found = parent->findChild<T*>(name);
     EXPECT_NE(found, nullptr) << "no " << name.toStdString();

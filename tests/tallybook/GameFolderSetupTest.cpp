@@ -1,10 +1,10 @@
+#include "tallybook/GameFolderSetup.h"
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/MessageBox.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
 #include "tallybook/GameFolderPicker.h"
-#include "tallybook/GameFolderSetup.h"
 #include "tallybook/TeamTable.h"
 
 #include <QDir>
@@ -116,7 +116,8 @@ TEST(GameFolderSetup, OkStopsAtTheFirstFileThatFailsAndStaysOpen)
 
         ASSERT_EQ(setup.boxes.shown().size(), 2);
         EXPECT_EQ(setup.boxes.shown()[0].text, setup.dir1()->path());
-        EXPECT_TRUE(setup.boxes.shown()[1].text.contains(c.namedInMessage)) << setup.boxes.shown()[1].text.toStdString();
+        EXPECT_TRUE(setup.boxes.shown()[1].text.contains(c.namedInMessage))
+            << setup.boxes.shown()[1].text.toStdString();
         for (const tallybook::Team& team : tallybook::teamTable) {
             if (team.backupNumber <= c.backupsMade)
                 EXPECT_EQ(readFile(setup.backup(team.backupNumber)), setup.game.teamFile(team.code)) << team.code;

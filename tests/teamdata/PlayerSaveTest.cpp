@@ -1,6 +1,6 @@
+#include "teamdata/PlayerSave.h"
 #include "platform/MessageBox.h"
 #include "support/TeamFileBuilder.h"
-#include "teamdata/PlayerSave.h"
 #include "teamdata/TeamFile.h"
 #include "teamdata/TeamFileLayout.h"
 
@@ -46,9 +46,28 @@ protected:
         QByteArray expected = before;
         const qint64 base = recordOffset(player);
         const std::map<int, quint8> fields = {
-            {18, 10}, {22, 20}, {16, 44}, {17, 1}, {20, 136}, {21, 19}, {30, 30}, {27, 4}, {28, 60}, {34, 35},
-            {player == 1 ? 32 : 36, 3}, {player == 1 ? 36 : 32, 25},
-            {41, 5}, {52, 3}, {53, 1}, {54, 2}, {37, 0}, {26, 1}, {24, 1}, {25, 2}, {38, 1}, {39, 2},
+            {18, 10},
+            {22, 20},
+            {16, 44},
+            {17, 1},
+            {20, 136},
+            {21, 19},
+            {30, 30},
+            {27, 4},
+            {28, 60},
+            {34, 35},
+            {player == 1 ? 32 : 36, 3},
+            {player == 1 ? 36 : 32, 25},
+            {41, 5},
+            {52, 3},
+            {53, 1},
+            {54, 2},
+            {37, 0},
+            {26, 1},
+            {24, 1},
+            {25, 2},
+            {38, 1},
+            {39, 2},
         };
         for (const auto& [r, value] : fields)
             expected[base + r] = char(value);
@@ -108,7 +127,7 @@ TEST_F(PlayerSaveTest, LastFieldOfRecordTwentyIsAtOffset1400)
 TEST_F(PlayerSaveTest, BestScoresAreStoredLowByteFirst)
 {
     const std::pair<const char*, std::pair<quint8, quint8>> cases[] = {
-        {"0", {0, 0}},     {"15", {15, 0}},    {"255", {255, 0}},   {"256", {0, 1}},
+        {"0", {0, 0}},       {"15", {15, 0}},   {"255", {255, 0}},   {"256", {0, 1}},
         {"4095", {255, 15}}, {"4096", {0, 16}}, {"5000", {136, 19}}, {"65535", {255, 255}},
     };
     load();
@@ -123,7 +142,12 @@ TEST_F(PlayerSaveTest, BestScoresAreStoredLowByteFirst)
 
 TEST_F(PlayerSaveTest, NameIsCutToFifteenBytesAndPaddedWithZero)
 {
-    const struct { QString name; QByteArray stored; QString shown; } cases[] = {
+    const struct
+    {
+        QString name;
+        QByteArray stored;
+        QString shown;
+    } cases[] = {
         {"", QByteArray(15, '\0'), ""},
         {"Kapil", QByteArray("Kapil") + QByteArray(10, '\0'), "Kapil"},
         {"Fifteen Letters", "Fifteen Letters", "Fifteen Letters"},
@@ -154,7 +178,12 @@ TEST_F(PlayerSaveTest, BlanksAroundANumberAndLeadingZerosAreAccepted)
 
 TEST_F(PlayerSaveTest, InvalidInputWritesNothingAndNamesTheField)
 {
-    const struct { const char* what; std::function<void(PlayerEdits&)> change; QString message; } cases[] = {
+    const struct
+    {
+        const char* what;
+        std::function<void(PlayerEdits&)> change;
+        QString message;
+    } cases[] = {
         {"empty Text5", [](PlayerEdits& e) { e.numbers[4] = ""; },
          "Test Bowling Average must be a whole number from 0 to 255."},
         {"256 in Text1", [](PlayerEdits& e) { e.numbers[0] = "256"; },
@@ -177,7 +206,12 @@ TEST_F(PlayerSaveTest, InvalidInputWritesNothingAndNamesTheField)
         {"no special attribute", [](PlayerEdits& e) { e.lists[8] = -1; },
          "Choose an item in the Special Attribute list."},
         {"no arm", [](PlayerEdits& e) { e.lists[2] = -1; }, "Choose an item in the Arm list."},
-        {"first field named", [](PlayerEdits& e) { e.numbers[9] = "x"; e.lists[0] = -1; e.numbers[2] = ""; },
+        {"first field named",
+         [](PlayerEdits& e) {
+             e.numbers[9] = "x";
+             e.lists[0] = -1;
+             e.numbers[2] = "";
+         },
          "ODI Batting Average must be a whole number from 0 to 255."},
         {"player of an earlier squad", [](PlayerEdits& e) { e.pickedInLoadedSquad = false; },
          "Click a player's name in the list before you update the player."},
@@ -208,7 +242,8 @@ TEST_F(PlayerSaveTest, NoPlayerSelectedDoesNothingAtAll)
 TEST_F(PlayerSaveTest, CaptainAndStarLimits)
 {
     enum Message { None, CaptainMessage, StarMessage };
-    const struct {
+    const struct
+    {
         const char* what;
         std::map<int, quint8> stored; // byte 40 of records
         int player;
@@ -223,10 +258,16 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
         {"third star", {{2, StarPlayer}, {3, StarPlayer}}, 6, StarPlayer, StarMessage},
         {"two stars, a captain is fine", {{2, StarPlayer}, {3, StarPlayer}}, 6, Captain, None},
         {"second star", {{2, StarPlayer}}, 6, StarPlayer, None},
-        {"both over: captain message only", {{2, Captain}, {3, StarPlayer}, {4, StarPlayer}}, 6, Captain,
+        {"both over: captain message only",
+         {{2, Captain}, {3, StarPlayer}, {4, StarPlayer}},
+         6,
+         Captain,
          CaptainMessage},
-        {"both over with a star choice", {{2, Captain}, {3, Captain}, {4, StarPlayer}, {5, StarPlayer}}, 6,
-         StarPlayer, CaptainMessage},
+        {"both over with a star choice",
+         {{2, Captain}, {3, Captain}, {4, StarPlayer}, {5, StarPlayer}},
+         6,
+         StarPlayer,
+         CaptainMessage},
         {"other values count as neither", {{2, 3}, {3, 255}, {4, 77}}, 6, Captain, None},
         {"player 1", {}, 1, StarPlayer, None},
         {"player 20", {{1, Captain}}, 20, Captain, CaptainMessage},
@@ -246,7 +287,7 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
         const SaveResult result = savePlayer(file, edits);
 
         const QStringList expected = c.message == CaptainMessage ? QStringList{captainLimitMessage}
-                                     : c.message == StarMessage  ? QStringList{starLimitMessage}
+            : c.message == StarMessage                           ? QStringList{starLimitMessage}
                                                                  : QStringList{};
         EXPECT_EQ(boxes.texts(), expected);
         for (const auto& box : boxes.shown())
