@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -39,6 +40,9 @@ struct SaveResult
     Outcome outcome = Outcome::NothingSelected;
     bool specialAttributeWritten = false;
     QString storedName; // the name as read back from the file, for the name list
+    // For the user, in order: the captain or star limit a save broke (it went on without the special
+    // attribute), why a save was refused, why it failed.
+    QStringList messages;
 };
 
 // Saves the selected player into the open team file: the captain and star check (and byte 40 when

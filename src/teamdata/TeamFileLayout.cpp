@@ -1,6 +1,6 @@
 #include "teamdata/TeamFileLayout.h"
 
-#include "platform/Windows1252.h"
+#include "platform/core/Windows1252.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "about/frmAbout.h"
-#include "platform/Icons.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/Icons.h"
+#include "platform/gui/MessageBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <functional>
 
 using about::frmAbout;
-using platform::Program;
+using suite::Program;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "about/frmAbout.h"
-#include "platform/MessageBox.h"
-#include "platform/Programs.h"
-#include "platform/Registry.h"
+#include "platform/core/Programs.h"
+#include "platform/core/Registry.h"
+#include "platform/gui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-using platform::Program;
+using suite::Program;
 
 namespace {
 

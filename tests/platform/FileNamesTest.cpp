@@ -1,5 +1,5 @@
-#include "platform/FileNames.h"
-#include "platform/Twips.h"
+#include "platform/core/FileNames.h"
+#include "platform/gui/Twips.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/DirListBox.h"
-#include "platform/DriveListBox.h"
-#include "platform/SimpleComboBox.h"
+#include "platform/gui/DirListBox.h"
+#include "platform/gui/DriveListBox.h"
+#include "platform/gui/SimpleComboBox.h"
 #include "support/FolderClicks.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tallybook/Form1.h"
 #include "about/frmAbout.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
 #include "teamdata/TeamFileLayout.h"
@@ -69,6 +69,7 @@ protected:
     }
 
     GameFolder game;
+    testsupport::CurrentProgram program{suite::Program::Tallybook};
     MessageBox::Script boxes;
     tallybook::Form1 form{game.workingFolder()};
 };
@@ -357,6 +358,7 @@ TEST(Form1CaseTest, TeamFilesAreFoundWhateverTheirCase)
     GameFolder game("Data/DB");
     QFile::rename(game.teamFilePath("AUS"), game.root() + "/Data/DB/aus.CTM");
     game.writePathFile({}, "PATH1.txt");
+    testsupport::CurrentProgram program{suite::Program::Tallybook};
     MessageBox::Script boxes;
     tallybook::Form1 form(game.workingFolder());
     form.Form_Load();
@@ -392,7 +394,7 @@ TEST_F(Form1Test, AboutShowsOneWindowThatClosesWithTheProgram)
     auto* aboutButton = child<QPushButton>(&form, "Command1");
     QTest::mouseClick(aboutButton, Qt::LeftButton);
     QTest::mouseClick(aboutButton, Qt::LeftButton);
-    QPointer<QWidget> aboutWindow = about::aboutWindow(platform::Program::Tallybook);
+    QPointer<QWidget> aboutWindow = about::aboutWindow(suite::Program::Tallybook);
     ASSERT_NE(aboutWindow, nullptr);
     EXPECT_TRUE(aboutWindow->isVisible());
     EXPECT_EQ(aboutWindow->windowTitle(), "About Tallybook");

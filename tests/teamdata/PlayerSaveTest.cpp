@@ -1,5 +1,4 @@
 #include "teamdata/PlayerSave.h"
-#include "platform/MessageBox.h"
 #include "support/TeamFileBuilder.h"
 #include "teamdata/TeamFile.h"
 #include "teamdata/TeamFileLayout.h"
@@ -11,7 +10,6 @@
 
 #include <map>
 
-using platform::MessageBox;
 using testsupport::TeamFileBuilder;
 using namespace teamdata;
 
@@ -83,7 +81,6 @@ protected:
     QString path;
     QByteArray before;
     TeamFile file;
-    MessageBox::Script boxes;
 };
 
 } // namespace
@@ -98,7 +95,7 @@ TEST_F(PlayerSaveTest, WritesTheRecordsFieldsAndNothingElse)
         EXPECT_TRUE(result.specialAttributeWritten);
         EXPECT_EQ(result.storedName, "Sachin");
         EXPECT_EQ(after(), expectedAfterValidSave(player));
-        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(result.messages.isEmpty());
     }
 }
 
@@ -222,10 +219,10 @@ TEST_F(PlayerSaveTest, InvalidInputWritesNothingAndNamesTheField)
         PlayerEdits edits = validEdits(4);
         edits.lists[8] = 1;
         c.change(edits);
-        boxes.clear();
-        EXPECT_EQ(savePlayer(file, edits).outcome, SaveResult::Outcome::Refused) << c.what;
+        const SaveResult result = savePlayer(file, edits);
+        EXPECT_EQ(result.outcome, SaveResult::Outcome::Refused) << c.what;
         EXPECT_EQ(after(), before) << c.what;
-        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(result.messages, QStringList{c.message}) << c.what;
     }
 }
 
@@ -234,9 +231,10 @@ TEST_F(PlayerSaveTest, NoPlayerSelectedDoesNothingAtAll)
     load();
     PlayerEdits edits = validEdits(0);
     edits.numbers[0] = "";
-    EXPECT_EQ(savePlayer(file, edits).outcome, SaveResult::Outcome::NothingSelected);
+    const SaveResult result = savePlayer(file, edits);
+    EXPECT_EQ(result.outcome, SaveResult::Outcome::NothingSelected);
     EXPECT_EQ(after(), before);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(result.messages.isEmpty());
 }
 
 TEST_F(PlayerSaveTest, CaptainAndStarLimits)
@@ -280,7 +278,6 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
         for (const auto& [k, value] : c.stored)
             builder.special(k, value);
         load(builder);
-        boxes.clear();
 
         PlayerEdits edits = validEdits(c.player);
         edits.lists[8] = c.choice;
@@ -289,9 +286,7 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
         const QStringList expected = c.message == CaptainMessage ? QStringList{captainLimitMessage}
             : c.message == StarMessage                           ? QStringList{starLimitMessage}
                                                                  : QStringList{};
-        EXPECT_EQ(boxes.texts(), expected);
-        for (const auto& box : boxes.shown())
-            EXPECT_EQ(box.title, "Tallybook");
+        EXPECT_EQ(result.messages, expected);
         const qint64 special = recordOffset(c.player) + specialAttributeByte;
         const quint8 storedBefore = quint8(builder.bytes()[special]);
         EXPECT_EQ(quint8(after()[special]), c.message == None ? c.choice : storedBefore);
@@ -313,7 +308,7 @@ TEST_F(PlayerSaveTest, FailedWriteIsReportedAndStopsTheSave)
     ASSERT_TRUE(full.open("/dev/full"));
     const SaveResult result = savePlayer(full, validEdits(2));
     EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith("The player could not be saved to /dev/full"))
-        << boxes.shown()[0].text.toStdString();
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_TRUE(result.messages[0].startsWith("The player could not be saved to /dev/full"))
+        << result.messages[0].toStdString();
 }
