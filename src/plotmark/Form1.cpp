@@ -4,10 +4,8 @@
 #include "platform/core/FileNames.h"
 #include "platform/core/InPlaceFile.h"
 #include "platform/gui/Controls.h"
-#include "platform/gui/Icons.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/OpenFileDialog.h"
-#include "platform/gui/WindowFrame.h"
 #include "plotmark/FieldPictures.h"
 #include "plotmark/Form2.h"
 #include "suite/ProgramRun.h"
@@ -18,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,17 +43,9 @@ QString invalidCodeMessage(int fielder, const QString& text)
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent)
-    , m_picture(QPixmap::fromImage(fieldMap()))
+Form1::Form1()
+    : GroundWindow(QStringLiteral("Form1"), QStringLiteral("Wicketfall Plotmark"), fieldMap())
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Wicketfall Plotmark"));
-    setWindowIcon(platform::suiteIcon());
-    platform::removeMaximizeButton(this);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, look.color(QPalette::Midlight));
-    setPalette(look);
 
     // The map fills the top-left corner at its own size; the column stands to its right, and the
     // window keeps the size that shows both.
@@ -255,11 +244,6 @@ void Form1::closeEvent(QCloseEvent* event)
     m_fieldFile.reset();
     event->accept();
     suite::endProgram();
-}
-
-void Form1::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
 } // namespace plotmark

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "plotmark/GroundWindow.h"
 #include "plotmark/PositionTable.h"
-
-#include <QPixmap>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -22,19 +20,18 @@ class Form2;
 
 // Plotmark's main window: the nine fielders' position codes of a field placement file, edited as
 // hexadecimal text over a map of the ground that prints every code at its place.
-class Form1 : public QWidget
+class Form1 : public GroundWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    Form1();
     ~Form1() override;
 
     // The field view, once "View Your Field" has made it; it is kept until the program ends.
     Form2* fieldView() const { return m_fieldView.get(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -53,7 +50,6 @@ private:
     void setEditingEnabled(bool enabled);
     void leaveFieldView();
 
-    QPixmap m_picture;
     std::array<QLineEdit*, fielderCount> m_boxes{};
     QPushButton* m_open = nullptr;
     QPushButton* m_save = nullptr;

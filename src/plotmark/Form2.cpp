@@ -1,14 +1,11 @@
 #include "plotmark/Form2.h"
 
 #include "platform/gui/Controls.h"
-#include "platform/gui/Icons.h"
 #include "platform/gui/Twips.h"
-#include "platform/gui/WindowFrame.h"
 #include "plotmark/FieldPictures.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace plotmark {
@@ -20,17 +17,9 @@ constexpr int clientHeight = 8190;
 
 } // namespace
 
-Form2::Form2(QWidget* parent)
-    : QWidget(parent)
-    , m_picture(QPixmap::fromImage(fieldPicture()))
+Form2::Form2()
+    : GroundWindow(QStringLiteral("Form2"), QStringLiteral("Field View"), fieldPicture())
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Field View"));
-    setWindowIcon(platform::suiteIcon());
-    platform::removeMaximizeButton(this);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, look.color(QPalette::Midlight));
-    setPalette(look);
     setFixedSize(platform::twipsSize(clientWidth, clientHeight));
 
     for (const Position& position : positionTable()) {
@@ -73,11 +62,6 @@ void Form2::closeEvent(QCloseEvent* event)
         marker->hide();
     event->accept();
     emit leftView();
-}
-
-void Form2::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
 } // namespace plotmark

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "plotmark/GroundWindow.h"
 #include "plotmark/PositionTable.h"
 
-#include <QPixmap>
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 
@@ -14,12 +13,12 @@ class QPushButton;
 namespace plotmark {
 
 // The field view: the ground with a marker on the place of each fielder's code.
-class Form2 : public QWidget
+class Form2 : public GroundWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    Form2();
 
     // Shows the marker of each fielder's code as the editor's boxes hold it, saved or not. A box that
     // names no place (empty, not hexadecimal, above 59) gives its fielder no marker; fielders with one
@@ -31,13 +30,11 @@ signals:
     void leftView();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Command1_Click();
 
-    QPixmap m_picture;
     std::array<QLabel*, positionCount> m_markers{}; // by code
 };
 

@@ -91,8 +91,7 @@ TEST_F(Editor, StartsWithNineEmptyBoxesInAColumnBesideTheMap)
     for (const auto& c : controls) {
         QWidget* control = child<QWidget>(&form, c.name);
         ASSERT_NE(control, nullptr);
-        const QVariant caption = control->property("text");
-        EXPECT_EQ(caption.toString(), c.caption) << c.name;
+        EXPECT_EQ(control->property("text").toString(), c.caption) << c.name;
         EXPECT_EQ(control->toolTip(), c.toolTip) << c.name;
         EXPECT_TRUE(control->isEnabled()) << c.name;
     }
