@@ -109,6 +109,7 @@ QLayout* Form1::buildColumn()
     column->addLayout(rows);
     column->addSpacing(2 * margin);
 
+    // The buttons' tool tips keep their odd capitals: the game's players know them this way.
     m_open = platform::makeControl<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Open"));
     m_open->setToolTip(QStringLiteral("Click here to open a Field"));
     m_save = platform::makeControl<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Save"));

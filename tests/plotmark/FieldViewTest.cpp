@@ -87,6 +87,7 @@ TEST_F(FieldView, ShowsTheMarkersOfTheOpenedCodesWhileTheEditorWaits)
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(boxes.texts().isEmpty());
     testsupport::saveScreenshot(view(), "plotmark-field-view");
+    testsupport::saveScreenshot(&form, "plotmark-editor-while-viewing");
 }
 
 TEST_F(FieldView, ShowsTheCodesTypedAndPassesOverBoxesThatNameNoPlace)
