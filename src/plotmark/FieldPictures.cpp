@@ -1,5 +1,6 @@
 #include "plotmark/FieldPictures.h"
 
+#include "platform/gui/Fonts.h"
 #include "plotmark/PositionTable.h"
 
 #include <QPainter>
@@ -105,10 +106,8 @@ QColor codeColour(const Position& position)
 
 QFont markerFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = platform::designFont(QFont(), QStringLiteral("MS Sans Serif"), 8.25, true);
     font.setPixelSize(11);
-    font.setBold(true);
     return font;
 }
 

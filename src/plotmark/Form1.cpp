@@ -33,12 +33,14 @@ const char* const frameNames[fielderCount] = {
 
 constexpr int margin = 8;
 
+const QString nothingSaved = QStringLiteral("\n\nNothing was saved.");
+
 QString invalidCodeMessage(int fielder, const QString& text)
 {
     const QString what = text.isEmpty()
         ? QStringLiteral("Fielder %1 has no position code.").arg(fielder)
         : QStringLiteral("Fielder %1 holds \"%2\", which is not a position code.").arg(QString::number(fielder), text);
-    return what + QStringLiteral(" Type a hexadecimal code from 0 to FF, such as 3A. Nothing was saved.");
+    return what + QStringLiteral(" Type a hexadecimal code from 0 to FF, such as 3A.") + nothingSaved;
 }
 
 } // namespace
@@ -156,7 +158,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     if (!m_fieldFile) {
-        MessageBox::show(this, QStringLiteral("No field is open. Open a field first, then save it."));
+        MessageBox::show(this, QStringLiteral("No field file is open. Open a field file first."));
         return;
     }
     const std::optional<QByteArray> codes = fielderBytes();
@@ -168,9 +170,10 @@ void Form1::Command2_Click()
     // no one.
     if (!m_fieldFile->isStillAtPath()) {
         MessageBox::show(this,
-                         QStringLiteral("The field file %1 has been replaced or deleted since it was opened. "
-                                        "Nothing was saved: open it again, then save.")
-                             .arg(shownPath));
+                         QStringLiteral("The field file %1 has been replaced or deleted since it was opened. Open it "
+                                        "again before you save.")
+                                 .arg(shownPath)
+                             + nothingSaved);
         return;
     }
     if (!m_fieldFile->write(0, *codes) || !m_fieldFile->flush())

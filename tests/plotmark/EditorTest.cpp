@@ -34,7 +34,7 @@ protected:
     // The message of a refused save, as the user reads it.
     static QString refusal(const QString& start)
     {
-        return start + " Type a hexadecimal code from 0 to FF, such as 3A. Nothing was saved.";
+        return start + " Type a hexadecimal code from 0 to FF, such as 3A.\n\nNothing was saved.";
     }
 };
 
@@ -194,7 +194,7 @@ TEST_F(Editor, SaveWithoutAFieldAsksForOne)
 {
     typeAll({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     save();
-    EXPECT_EQ(messages(), QStringList{"No field is open. Open a field first, then save it."});
+    EXPECT_EQ(messages(), QStringList{"No field file is open. Open a field file first."});
 }
 
 TEST_F(Editor, ACancelledOpenKeepsTheBoxesAndTheFieldFile)
@@ -286,8 +286,8 @@ TEST_F(Editor, AFileThatCannotBeOpenedLeavesTheOpenFieldCurrent)
 
 TEST_F(Editor, ASaveIntoAFileReplacedOrDeletedSinceItsOpenWritesNothing)
 {
-    const QString expected = "The field file %1 has been replaced or deleted since it was opened. Nothing was "
-                             "saved: open it again, then save.";
+    const QString expected = "The field file %1 has been replaced or deleted since it was opened. Open it again "
+                             "before you save.\n\nNothing was saved.";
     const QString file = writeField("field.dat");
     open(file);
     // Another program writes a new file and renames it over the one held open.
