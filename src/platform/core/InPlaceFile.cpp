@@ -41,7 +41,7 @@ bool InPlaceFile::open(const QString& path, Missing missing)
         mode |= QIODevice::ExistingOnly;
     // A folder is not a file to edit, and opening a pipe would wait for a writer for ever.
     if (QFileInfo(path).isDir() || isPipeOrSocket(path)) {
-        m_error = QStringLiteral("It is not a file.");
+        m_error = QStringLiteral("It is not a file");
         return false;
     }
     return m_file.open(mode);
