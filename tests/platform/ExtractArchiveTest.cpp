@@ -242,6 +242,15 @@ TEST_F(Unpacking, AMissingArchiveIsReported)
     EXPECT_EQ(treeOf(root), before);
 }
 
+TEST_F(Unpacking, ADestinationThatIsAFileIsReported)
+{
+    writeRar({{"kit01.png", newKit}});
+    writeBytes(uniforms + "/white", "a file where a folder should be");
+    const auto before = treeOf(root);
+    EXPECT_TRUE(platform::ExtractArchive(pack, uniforms + "/white").error.endsWith("white\" is not a folder."));
+    EXPECT_EQ(treeOf(root), before);
+}
+
 TEST_F(Unpacking, AFailedUnpackIntoAMissingFolderCreatesNone)
 {
     writeRar({{"kit01.png", newKit}, {"link", "../england", Rar4Entry::Symlink}});
