@@ -1,15 +1,15 @@
 #include "about/frmAbout.h"
 
-#include "about/AboutTexts.h"
-#include "platform/FileNames.h"
-#include "platform/Icons.h"
-#include "platform/MessageBox.h"
-#include "platform/OrdinaryFile.h"
-#include "platform/Programs.h"
-#include "platform/Registry.h"
-#include "platform/Twips.h"
+#include "platform/core/FileNames.h"
+#include "platform/core/OrdinaryFile.h"
+#include "platform/core/Programs.h"
+#include "platform/core/Registry.h"
+#include "platform/gui/Icons.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Twips.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -17,14 +17,12 @@
 #include <QScreen>
 #include <QTextEdit>
 
-#include <array>
-
 namespace about {
 
 namespace {
 
-using platform::Program;
 using platform::twipsRect;
+using suite::Program;
 
 constexpr int clientWidth = 5730;
 constexpr int clientHeight = 3555;
@@ -37,44 +35,6 @@ constexpr int valueBufferSize = 1024;
 const QString unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 const QString programKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString folderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-
-// Places in twips where the programs' windows differ.
-struct Places
-{
-    const char* pictureName;
-    QRect picture;
-    bool pictureSizesItself;
-    QPoint title;
-    QPoint version;
-    QPoint description;
-};
-
-Places placesOf(Program program)
-{
-    Places places{"picIcon", {240, 240, 540, 540}, true, {1050, 240}, {1080, 720}, {1080, 1125}};
-    switch (program) {
-    case Program::Plotmark:
-        places.version = {1050, 780};
-        places.description = {1050, 1125};
-        break;
-    case Program::Fixturepad:
-        places.pictureName = "Picture1";
-        places.picture = {120, 360, 495, 495};
-        places.pictureSizesItself = false;
-        places.version = {1050, 780};
-        places.description = {1050, 1125};
-        break;
-    case Program::Cardsetter:
-        places.picture.setSize({480, 480});
-        places.title = {1080, 240};
-        places.version = {1050, 780};
-        places.description = {1080, 1200};
-        break;
-    default:
-        break;
-    }
-    return places;
-}
 
 QRect placed(QPoint topLeft, int width, int height)
 {
@@ -108,22 +68,29 @@ protected:
 
 QPointer<frmAbout>& openWindow(Program program)
 {
-    static std::array<QPointer<frmAbout>, 7> windows;
-    return windows.at(static_cast<std::size_t>(program));
+    static QHash<Program, QPointer<frmAbout>> windows;
+    return windows[program];
+}
+
+// "Version 1.0.0"
+QString versionText(suite::Version version)
+{
+    return QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
 }
 
 } // namespace
 
 frmAbout::frmAbout(Program program)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_program(program)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(platform::twipsSize(clientWidth, clientHeight));
 
-    const Places places = placesOf(program);
+    const suite::AboutLook& look = suite::programInfo(program).aboutLook;
 
     // Created first, so that it leads the tab order and has the focus when the window opens.
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -138,26 +105,25 @@ frmAbout::frmAbout(Program program)
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     picIcon = new QLabel(this);
-    picIcon->setObjectName(QLatin1String(places.pictureName));
-    picIcon->setGeometry(twipsRect(places.picture.x(), places.picture.y(), places.picture.width(),
-                                   places.picture.height()));
+    picIcon->setObjectName(QLatin1String(look.pictureName));
+    picIcon->setGeometry(twipsRect(look.picture.x(), look.picture.y(), look.picture.width(), look.picture.height()));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setPixmap(platform::suiteIcon().pixmap(32, 32));
-    if (places.pictureSizesItself)
+    if (look.pictureSizesItself)
         picIcon->resize(picIcon->pixmap().size());
 
-    lblTitle = label(this, "lblTitle", placed(places.title, 3885, 480), false);
+    lblTitle = label(this, "lblTitle", placed(look.titlePlace, 3885, 480), false);
     QFont titleFont = lblTitle->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
 
-    lblVersion = label(this, "lblVersion", placed(places.version, 3885, 225), false);
+    lblVersion = label(this, "lblVersion", placed(look.versionPlace, 3885, 225), false);
 
-    if (program == Program::Cardsetter) {
+    if (look.creditInTextBox) {
         Text1 = new QTextEdit(this);
         Text1->setObjectName(QStringLiteral("Text1"));
-        Text1->setGeometry(placed(places.description, 3495, 1215));
+        Text1->setGeometry(placed(look.descriptionPlace, 3495, 1215));
         Text1->setReadOnly(true);
         Text1->setFrameShape(QFrame::NoFrame);
         Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -167,7 +133,7 @@ frmAbout::frmAbout(Program program)
         Text1->setPalette(menuColour);
         setTabOrder(cmdSysInfo, Text1);
     } else {
-        lblDescription = label(this, "lblDescription", placed(places.description, 3885, 1170), true);
+        lblDescription = label(this, "lblDescription", placed(look.descriptionPlace, 3885, 1170), true);
     }
 
     auto* line = new EtchedLine(this);
@@ -176,15 +142,7 @@ frmAbout::frmAbout(Program program)
 
     lblDisclaimer = label(this, "lblDisclaimer", twipsRect(255, 2625, 3870, 825), true);
 
-    if (program == Program::Fixturepad)
-        setWindowIcon(platform::fixturepadIcon());
-    else if (program == Program::Tallybook) {
-        // Without an icon of its own a window shows the application's; a clear one shows nothing.
-        QPixmap none(16, 16);
-        none.fill(Qt::transparent);
-        setWindowIcon(QIcon(none));
-    } else
-        setWindowIcon(platform::suiteIcon());
+    setWindowIcon(suite::icon(look.windowIcon));
 
     Form_Load();
     placeWindow();
@@ -192,7 +150,7 @@ frmAbout::frmAbout(Program program)
 
 void frmAbout::Form_Load()
 {
-    const AboutTexts texts = aboutTexts(m_program);
+    const suite::AboutTexts& texts = *suite::programInfo(m_program).aboutTexts;
     setWindowTitle(texts.caption);
     lblVersion->setText(versionText(texts.version));
     lblTitle->setText(texts.title);
@@ -209,7 +167,7 @@ void frmAbout::placeWindow()
     if (!screen)
         return;
     QRect client(QPoint(), size());
-    if (m_program == Program::Cardsetter)
+    if (suite::programInfo(m_program).aboutLook.centred)
         client.moveCenter(screen->geometry().center());
     else
         client.moveTopLeft(screen->geometry().topLeft() + platform::twipsPoint(2340, 1935));
@@ -239,12 +197,11 @@ void frmAbout::StartSysInfo()
             found = KeyValue::Absent;
     }
     if (found != KeyValue::Read || !platform::startProgram(path))
-        platform::MessageBox::show(unavailable, platform::MessageBox::Buttons::Ok,
-                                   platform::applicationTitle(m_program), this);
+        platform::MessageBox::show(this, unavailable, platform::MessageBox::Buttons::Ok,
+                                   suite::programInfo(m_program).title);
 }
 
-frmAbout::KeyValue frmAbout::GetKeyValue(quint32 root, const QString& keyPath, const QString& valueName,
-                                         QString& value)
+frmAbout::KeyValue frmAbout::GetKeyValue(quint32 root, const QString& keyPath, const QString& valueName, QString& value)
 {
     const platform::RegistryValue read =
         platform::queryRegistryValue(root, keyPath, valueName, keyAccess, valueBufferSize);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ApplicationTitle.h"
+#include "suite/Programs.h"
 
 #include <QDialog>
 
@@ -17,9 +17,9 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(platform::Program program);
+    explicit frmAbout(suite::Program program);
 
-    platform::Program program() const { return m_program; }
+    suite::Program program() const { return m_program; }
 
     // Starts the system information program found through the registry, or says it is unavailable.
     void StartSysInfo();
@@ -34,7 +34,7 @@ private:
 
     void placeWindow();
 
-    const platform::Program m_program;
+    const suite::Program m_program;
     QLabel* picIcon;
     QLabel* lblTitle;
     QLabel* lblVersion;
@@ -47,9 +47,9 @@ private:
 
 // What each program's About button does: shows its About window modeless and without an owner,
 // creating it first when it is not open, and brings it to the front.
-frmAbout* showAbout(platform::Program program);
+frmAbout* showAbout(suite::Program program);
 
 // The program's About window while it is open, else null.
-frmAbout* aboutWindow(platform::Program program);
+frmAbout* aboutWindow(suite::Program program);
 
 } // namespace about

@@ -1,15 +1,16 @@
 #include "backfill/Form1.h"
 
-#include "platform/FileCopy.h"
-#include "platform/FileNames.h"
-#include "platform/Icons.h"
-#include "platform/MessageBox.h"
-#include "platform/SimpleComboBox.h"
-#include "platform/Twips.h"
-#include "platform/WindowFrame.h"
-#include "tallybook/GameFolderSetup.h"
-#include "tallybook/GamePathFile.h"
-#include "tallybook/TeamTable.h"
+#include "gamefolder/GameFolderSetup.h"
+#include "gamefolder/GamePathFile.h"
+#include "platform/core/FileCopy.h"
+#include "platform/core/FileNames.h"
+#include "platform/gui/Icons.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/SimpleComboBox.h"
+#include "platform/gui/Twips.h"
+#include "platform/gui/WindowFrame.h"
+#include "suite/ProgramRun.h"
+#include "teamdata/TeamTable.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -24,16 +25,6 @@ using platform::twipsRect;
 namespace {
 
 const QString questionTitle = QStringLiteral("Wicketfall Tallybook");
-
-void tell(const QString& text, QWidget* parent)
-{
-    MessageBox::show(text, MessageBox::Buttons::Ok, {}, parent);
-}
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 } // namespace
 
@@ -52,7 +43,7 @@ Form1::Form1(QString workingFolder, QWidget* parent)
 
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(twipsRect(120, 120, 2895, 3480));
-    for (const tallybook::Team& team : tallybook::teamTable)
+    for (const teamdata::Team& team : teamdata::teamTable)
         m_combo1->addItems({QString::fromLatin1(team.restoreText)});
 
     m_command1->setObjectName(QStringLiteral("Command1"));
@@ -71,11 +62,11 @@ Form1::~Form1() = default;
 
 void Form1::Form_Load()
 {
-    if (tallybook::GamePathFile(m_workingFolder).exists()) {
+    if (gamefolder::GamePathFile(m_workingFolder).exists()) {
         show();
         return;
     }
-    MessageBox::show(tallybook::GameFolderSetup::requestText(), MessageBox::Buttons::Ok, questionTitle);
+    MessageBox::show(this, gamefolder::GameFolderSetup::requestText(), MessageBox::Buttons::Ok, questionTitle);
     hide();
     showSetup();
 }
@@ -83,8 +74,8 @@ void Form1::Form_Load()
 void Form1::showSetup()
 {
     if (!m_setup)
-        m_setup = tallybook::GameFolderSetup::forMainWindow(tallybook::GameFolderSetup::Frame::Backfill,
-                                                            m_workingFolder, this);
+        m_setup = gamefolder::GameFolderSetup::forMainWindow(gamefolder::GameFolderSetup::Frame::Backfill,
+                                                             m_workingFolder, this);
     m_setup->show();
 }
 
@@ -93,10 +84,10 @@ void Form1::Command1_Click()
     const int p = m_combo1->currentIndex();
     if (p < 0)
         return;
-    const tallybook::Team& team = tallybook::teamTable[p];
+    const teamdata::Team& team = teamdata::teamTable[p];
     file = team.file();
-    if (MessageBox::show(QStringLiteral("Are you sure You Want to Restore this Team"), MessageBox::Buttons::YesNo,
-                         questionTitle, this)
+    if (MessageBox::show(this, QStringLiteral("Are you sure You Want to Restore this Team"), MessageBox::Buttons::YesNo,
+                         questionTitle)
         != MessageBox::Answer::Yes)
         return;
     counter = team.backupNumber;
@@ -105,47 +96,52 @@ void Form1::Command1_Click()
 
 void Form1::Copy()
 {
-    const tallybook::GamePathFile pathFile(m_workingFolder);
+    const gamefolder::GamePathFile pathFile(m_workingFolder);
     QString error;
     const std::optional<QString> gameFolder = pathFile.read(&error);
     if (!gameFolder) {
-        tell(QStringLiteral("The game folder cannot be read from %1: %2\n\nNo team was restored.")
-                 .arg(shown(pathFile.path()), error),
-             this);
+        MessageBox::show(this,
+                         QStringLiteral("The game folder cannot be read from %1: %2\n\nNo team was restored.")
+                             .arg(platform::shownPath(pathFile.path()), error));
         return;
     }
 
     const QString backup = platform::pathInFolder(m_workingFolder, QStringLiteral("%1.ctm").arg(counter));
     if (!QFileInfo(backup).isFile()) {
-        tell(QStringLiteral("The backup %1 is missing.\n\nNo team was restored.").arg(shown(backup)), this);
+        MessageBox::show(
+            this,
+            QStringLiteral("The backup %1 is missing.\n\nNo team was restored.").arg(platform::shownPath(backup)));
         return;
     }
 
     const QString target = platform::gameFilePath(*gameFolder, file);
     const QFileInfo targetInfo(target);
     if (!QFileInfo(targetInfo.path()).isDir()) {
-        tell(QStringLiteral("The game folder %1 holds no folder %2 for the team file %3.\n\nNo team was restored.")
-                 .arg(shown(*gameFolder), shown(QStringLiteral("data/db")), shown(target)),
-             this);
+        MessageBox::show(
+            this,
+            QStringLiteral("The game folder %1 holds no folder %2 for the team file %3.\n\nNo team was restored.")
+                .arg(platform::shownPath(*gameFolder), platform::shownPath(QStringLiteral("data/db")),
+                     platform::shownPath(target)));
         return;
     }
     if (!platform::copyFileReplacing(backup, target, &error)) {
-        tell(QStringLiteral("The team file %1 cannot be replaced: %2\n\nNo team was restored.").arg(shown(target), error),
-             this);
+        MessageBox::show(this,
+                         QStringLiteral("The team file %1 cannot be replaced: %2\n\nNo team was restored.")
+                             .arg(platform::shownPath(target), error));
         return;
     }
-    MessageBox::show(QStringLiteral("Team Restored"), MessageBox::Buttons::Ok, QStringLiteral("Tallybook"), this);
+    MessageBox::show(this, QStringLiteral("Team Restored"), MessageBox::Buttons::Ok, QStringLiteral("Tallybook"));
 }
 
 void Form1::Command2_Click()
 {
-    emit ended();
+    suite::endProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    emit ended();
+    suite::endProgram();
 }
 
 } // namespace backfill

@@ -11,7 +11,7 @@ namespace platform {
 class SimpleComboBox;
 }
 
-namespace tallybook {
+namespace gamefolder {
 class GameFolderSetup;
 }
 
@@ -35,11 +35,7 @@ public:
     void Command2_Click();
 
     // The set-up window, once the start has needed it.
-    tallybook::GameFolderSetup* setupWindow() const { return m_setup.get(); }
-
-signals:
-    // "Exit", the close box, or the set-up closed while this window is hidden: the program ends.
-    void ended();
+    gamefolder::GameFolderSetup* setupWindow() const { return m_setup.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,10 +48,10 @@ private:
     platform::SimpleComboBox* m_combo1;
     QPushButton* m_command1;
     QPushButton* m_command2;
-    std::unique_ptr<tallybook::GameFolderSetup> m_setup;
+    std::unique_ptr<gamefolder::GameFolderSetup> m_setup;
 
-    QString file;     // the picked squad's team file below the game folder
-    int counter = 0;  // its backup number
+    QString file;    // the picked squad's team file below the game folder
+    int counter = 0; // its backup number
 };
 
 } // namespace backfill

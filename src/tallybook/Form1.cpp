@@ -1,16 +1,17 @@
 #include "tallybook/Form1.h"
 
 #include "about/frmAbout.h"
-#include "platform/FileNames.h"
-#include "platform/Icons.h"
-#include "platform/MessageBox.h"
-#include "platform/Programs.h"
-#include "tallybook/GameFolderSetup.h"
-#include "tallybook/GamePathFile.h"
+#include "gamefolder/GameFolderSetup.h"
+#include "gamefolder/GamePathFile.h"
+#include "platform/core/FileNames.h"
+#include "platform/core/Programs.h"
+#include "platform/gui/Icons.h"
+#include "platform/gui/MessageBox.h"
+#include "suite/ProgramRun.h"
 #include "tallybook/NameLabel.h"
-#include "tallybook/TeamTable.h"
 #include "teamdata/PlayerSave.h"
 #include "teamdata/TeamFileLayout.h"
+#include "teamdata/TeamTable.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using gamefolder::GameFolderSetup;
+using gamefolder::GamePathFile;
 using platform::MessageBox;
 
 namespace tallybook {
@@ -121,7 +124,7 @@ void Form1::buildMenus()
 {
     QMenu* teams = menuBar()->addMenu(QStringLiteral("&Teams"));
     teams->setObjectName(QStringLiteral("mnuTeams"));
-    for (const Team* team : teamsInMenuOrder()) {
+    for (const teamdata::Team* team : teamdata::teamsInMenuOrder()) {
         QAction* item = teams->addAction(QString::fromLatin1(team->menuCaption));
         item->setObjectName(QString::fromLatin1(team->menuItem));
         connect(item, &QAction::triggered, this, [this, team] { loadTeam(*team); });
@@ -213,7 +216,7 @@ void Form1::Form_Load()
         show();
         return;
     }
-    MessageBox::show(GameFolderSetup::requestText());
+    MessageBox::show(this, GameFolderSetup::requestText());
     hide();
     showSetup();
 }
@@ -231,7 +234,7 @@ void Form1::mnuResetpath_Click()
     unloadSquad();
     const GamePathFile pathFile(m_workingFolder);
     if (!pathFile.remove())
-        MessageBox::show(QStringLiteral("%1 cannot be deleted.").arg(QDir::toNativeSeparators(pathFile.path())));
+        MessageBox::show(this, QStringLiteral("%1 cannot be deleted.").arg(platform::shownPath(pathFile.path())));
     hide();
     showSetup();
 }
@@ -247,8 +250,9 @@ void Form1::mnuRestore_Click()
     const QString program = backfill;
 #endif
     if (!platform::startProgram(program, m_workingFolder))
-        MessageBox::show(QStringLiteral("Backfill cannot be started: %1 is missing or cannot be run.")
-                             .arg(QDir::toNativeSeparators(program)));
+        MessageBox::show(this,
+                         QStringLiteral("Backfill cannot be started: %1 is missing or cannot be run.")
+                             .arg(platform::shownPath(program)));
 }
 
 void Form1::unloadSquad()
@@ -275,7 +279,7 @@ void Form1::clearEditor()
         list->setCurrentIndex(-1);
 }
 
-void Form1::loadTeam(const Team& team)
+void Form1::loadTeam(const teamdata::Team& team)
 {
     const QString previous = file;
     file = team.file();
@@ -289,20 +293,24 @@ bool Form1::Players()
     QString error;
     const std::optional<QString> gameFolder = pathFile.read(&error);
     if (!gameFolder) {
-        MessageBox::show(QStringLiteral("The game folder cannot be read from %1: %2.").arg(QDir::toNativeSeparators(pathFile.path()), error));
+        MessageBox::show(this,
+                         QStringLiteral("The game folder cannot be read from %1: %2.")
+                             .arg(platform::shownPath(pathFile.path()), error));
         return false;
     }
 
     const QString path = platform::gameFilePath(*gameFolder, file);
-    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shownPath = platform::shownPath(path);
     auto teamFile = std::make_unique<teamdata::TeamFile>();
     if (!teamFile->open(path)) {
-        MessageBox::show(QStringLiteral("The team file %1 cannot be opened for reading and writing: %2.")
+        MessageBox::show(this,
+                         QStringLiteral("The team file %1 cannot be opened for reading and writing: %2.")
                              .arg(shownPath, teamFile->errorString()));
         return false;
     }
     if (teamFile->size() < teamdata::minimumFileLength) {
-        MessageBox::show(QStringLiteral("The team file %1 holds %2 bytes; a team file holds at least %3.")
+        MessageBox::show(this,
+                         QStringLiteral("The team file %1 holds %2 bytes; a team file holds at least %3.")
                              .arg(shownPath)
                              .arg(teamFile->size())
                              .arg(teamdata::minimumFileLength));
@@ -313,7 +321,7 @@ bool Form1::Players()
     m_teamFile = std::move(teamFile);
     m_pickedInLoadedSquad = false;
 
-    for (const Team& team : teamTable) {
+    for (const teamdata::Team& team : teamdata::teamTable) {
         if (team.file() == file)
             m_title->setText(QString::fromLatin1(team.title));
     }
@@ -357,28 +365,28 @@ void Form1::Command2_Click()
     edits.name = m_name->text();
 
     const teamdata::SaveResult result = teamdata::savePlayer(*m_teamFile, edits);
+    for (const QString& message : result.messages)
+        MessageBox::show(this, message);
     if (result.outcome == teamdata::SaveResult::Outcome::Saved)
         m_names[player - 1]->setText(result.storedName);
 }
 
 void Form1::Command1_Click()
 {
-    about::showAbout(platform::Program::Tallybook);
+    about::showAbout(suite::Program::Tallybook);
 }
 
 void Form1::Command3_Click()
 {
-    close();
+    suite::endProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever other windows of it are open.
     m_teamFile.reset();
-    if (QWidget* aboutWindow = about::aboutWindow(platform::Program::Tallybook))
-        aboutWindow->close();
     event->accept();
-    emit ended();
+    suite::endProgram();
 }
 
 } // namespace tallybook

@@ -13,10 +13,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tallybook {
-
+namespace gamefolder {
 class GameFolderSetup;
+}
+namespace teamdata {
 struct Team;
+}
+
+namespace tallybook {
 
 // Tallybook's main window: the squad's 20 names, the editor of the clicked player, and the save.
 class Form1 : public QMainWindow
@@ -32,16 +36,12 @@ public:
     void Form_Load();
 
     // The set-up window, once the start or "ResetPath" has needed it.
-    GameFolderSetup* setupWindow() const { return m_setup.get(); }
+    gamefolder::GameFolderSetup* setupWindow() const { return m_setup.get(); }
 
     // The selected player 1 to 20; 0 until a name is first clicked. Loading a squad keeps it.
     int player = 0;
     // The loaded squad's team file below the game folder, "\data\db\AUS.ctm".
     QString file;
-
-signals:
-    // "Exit", the close box, or the set-up closed while this window is hidden: the program ends.
-    void ended();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,7 +50,7 @@ private:
     void buildMenus();
     QWidget* buildEditor();
 
-    void loadTeam(const Team& team);
+    void loadTeam(const teamdata::Team& team);
     // Loads the squad named by `file`; false, with the user told why, when it cannot.
     bool Players();
     void Label_Click(int k);
@@ -67,7 +67,7 @@ private:
 
     QString m_workingFolder;
     std::unique_ptr<teamdata::TeamFile> m_teamFile;
-    std::unique_ptr<GameFolderSetup> m_setup;
+    std::unique_ptr<gamefolder::GameFolderSetup> m_setup;
     // Whether `player` was clicked in the squad now loaded, so that a save never writes a record of
     // one squad from the editor of another.
     bool m_pickedInLoadedSquad = false;

@@ -1,16 +1,14 @@
-#include "platform/ApplicationTitle.h"
+#include "suite/ProgramRun.h"
 #include "tallybook/Form1.h"
 
-#include <QApplication>
 #include <QDir>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    platform::setApplicationProgram(platform::Program::Tallybook);
-    // Path1.TXT and the team backups lie in the folder the program runs in, which Backfill shares.
-    tallybook::Form1 window(QDir::currentPath());
-    QObject::connect(&window, &tallybook::Form1::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    window.Form_Load();
-    return app.exec();
+    return suite::run(argc, argv, suite::Program::Tallybook, [] {
+        // Path1.TXT and the team backups lie in the folder the program runs in, which Backfill shares.
+        auto window = std::make_unique<tallybook::Form1>(QDir::currentPath());
+        window->Form_Load();
+        return window;
+    });
 }

@@ -1,10 +1,9 @@
 #include "teamdata/PlayerSave.h"
 
-#include "platform/MessageBox.h"
+#include "platform/core/FileNames.h"
+
 #include "teamdata/TeamFile.h"
 #include "teamdata/TeamFileLayout.h"
-
-using platform::MessageBox;
 
 namespace teamdata {
 
@@ -78,11 +77,12 @@ std::optional<SquadCount> countSquad(TeamFile& file, int player, int newSpecial)
     return count;
 }
 
-SaveResult failed(TeamFile& file)
+SaveResult failed(TeamFile& file, SaveResult result)
 {
-    MessageBox::show(QStringLiteral("The player could not be saved to %1: %2.")
-                         .arg(file.path(), file.errorString()));
-    return {SaveResult::Outcome::Failed, false, {}};
+    result.outcome = SaveResult::Outcome::Failed;
+    result.messages.append(QStringLiteral("The player could not be saved to %1: %2.")
+                               .arg(platform::shownPath(file.path()), file.errorString()));
+    return result;
 }
 
 } // namespace
@@ -91,10 +91,8 @@ SaveResult savePlayer(TeamFile& file, const PlayerEdits& edits)
 {
     if (edits.player < 1 || edits.player > playerCount)
         return {};
-    if (const auto message = invalidEditMessage(edits)) {
-        MessageBox::show(*message);
-        return {SaveResult::Outcome::Refused, false, {}};
-    }
+    if (const auto message = invalidEditMessage(edits))
+        return {SaveResult::Outcome::Refused, false, {}, {*message}};
 
     const int k = edits.player;
     const qint64 base = recordOffset(k);
@@ -103,14 +101,14 @@ SaveResult savePlayer(TeamFile& file, const PlayerEdits& edits)
     const int special = edits.lists[specialAttributeCombo - 1];
     const auto count = countSquad(file, k, special);
     if (!count)
-        return failed(file);
+        return failed(file, result);
     if (count->captains > 1) {
-        MessageBox::show(captainLimitMessage);
+        result.messages.append(captainLimitMessage);
     } else if (count->stars > 2) {
-        MessageBox::show(starLimitMessage);
+        result.messages.append(starLimitMessage);
     } else {
         if (!file.writeByte(base + specialAttributeByte, quint8(special)))
-            return failed(file);
+            return failed(file, result);
         result.specialAttributeWritten = true;
     }
 
@@ -118,26 +116,26 @@ SaveResult savePlayer(TeamFile& file, const PlayerEdits& edits)
         const int value = *parseWholeNumber(edits.numbers[field.box - 1], field.maximum());
         const qint64 offset = base + field.byteFor(k);
         if (!file.writeByte(offset, quint8(value % 256)))
-            return failed(file);
+            return failed(file, result);
         if (field.kind == FieldKind::BestScore && !file.writeByte(offset + 1, quint8(value / 256)))
-            return failed(file);
+            return failed(file, result);
     }
     for (int combo : listWriteOrder) {
         if (!file.writeByte(base + attributeList(combo).recordByte, quint8(edits.lists[combo - 1])))
-            return failed(file);
+            return failed(file, result);
     }
 
     const QByteArray name = encodeName(edits.name);
     for (int i = 0; i < nameLength; ++i) {
         if (!file.writeByte(base + i, quint8(name[i])))
-            return failed(file);
+            return failed(file, result);
     }
     if (!file.flush())
-        return failed(file);
+        return failed(file, result);
 
     const QByteArray stored = file.read(base, nameLength);
     if (stored.size() != nameLength)
-        return failed(file);
+        return failed(file, result);
     result.storedName = decodeName(stored);
     return result;
 }

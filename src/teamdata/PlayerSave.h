@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -12,11 +13,11 @@ class TeamFile;
 // What the main window's editor holds when " Update Currently Selected Player" is pressed.
 struct PlayerEdits
 {
-    int player = 0;                  // 1 to 20; 0 while no name has been clicked since start
+    int player = 0;                   // 1 to 20; 0 while no name has been clicked since start
     bool pickedInLoadedSquad = false; // player was clicked after the squad now loaded was loaded
-    std::array<QString, 10> numbers; // Text1 to Text10, as typed
-    std::array<int, 11> lists{};     // Combo1 to Combo11, the chosen position or -1
-    QString name;                    // Text11
+    std::array<QString, 10> numbers;  // Text1 to Text10, as typed
+    std::array<int, 11> lists{};      // Combo1 to Combo11, the chosen position or -1
+    QString name;                     // Text11
 };
 
 extern const QString captainLimitMessage;
@@ -34,11 +35,14 @@ struct SaveResult
         NothingSelected, // player 0: nothing written, nothing shown
         Refused,         // invalid input: nothing written, one message shown
         Saved,
-        Failed,          // a read or write of the team file failed: reported, the save stopped there
+        Failed, // a read or write of the team file failed: reported, the save stopped there
     };
     Outcome outcome = Outcome::NothingSelected;
     bool specialAttributeWritten = false;
     QString storedName; // the name as read back from the file, for the name list
+    // For the user, in order: the captain or star limit a save broke (it went on without the special
+    // attribute), why a save was refused, why it failed.
+    QStringList messages;
 };
 
 // Saves the selected player into the open team file: the captain and star check (and byte 40 when

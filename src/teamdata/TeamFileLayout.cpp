@@ -1,6 +1,6 @@
 #include "teamdata/TeamFileLayout.h"
 
-#include "platform/Windows1252.h"
+#include "platform/core/Windows1252.h"
 
 #include <algorithm>
 
@@ -34,7 +34,9 @@ const std::array<AttributeList, 11>& attributeLists()
         {2, 52, "Agility", skill},
         {3, 53, "Arm", skill},
         {4, 54, "Hand", skill},
-        {5, 37, "Bowler Type",
+        {5,
+         37,
+         "Bowler Type",
          {"Legspin", "Offspin", "Slow left arm", "Slow left chinamen", "Left arm swing", "Right arm swing",
           "Left arm med-fast", "Right arm med-fast", "Left arm fast", "Right arm fast"}},
         {6, 26, "Batsmen Type", {"Right Handed", "Left Handed"}},

@@ -1,6 +1,6 @@
 #include "about/frmAbout.h"
-#include "platform/Icons.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/Icons.h"
+#include "platform/gui/MessageBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <functional>
 
 using about::frmAbout;
-using platform::Program;
+using suite::Program;
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST_F(AboutWindow, ShowsEachProgramsTextsAndIcons)
         EXPECT_EQ(textOf(window->findChild<QWidget*>("lblTitle")), c.title);
         EXPECT_EQ(textOf(window->findChild<QWidget*>("lblVersion")), "Version 1.0.0");
         EXPECT_TRUE(textOf(window->findChild<QWidget*>(c.creditIn)).contains("the Wicketfall tools authors"));
-        EXPECT_TRUE(textOf(window->findChild<QWidget*>("lblDisclaimer"))
-                        .endsWith("feedback@wicketfalltools.example.org"));
+        EXPECT_TRUE(
+            textOf(window->findChild<QWidget*>("lblDisclaimer")).endsWith("feedback@wicketfalltools.example.org"));
         if (c.program == Program::Cardsetter) {
             EXPECT_EQ(window->findChild<QWidget*>("lblDescription"), nullptr);
         }
@@ -102,8 +102,12 @@ TEST_F(AboutWindow, ShowsEachProgramsTextsAndIcons)
                   imageOf(platform::suiteIcon(), 32));
 
         switch (c.windowIcon) {
-        case Icon::None: EXPECT_TRUE(allClear(imageOf(window->windowIcon(), 16))); break;
-        case Icon::Suite: EXPECT_EQ(imageOf(window->windowIcon(), 32), imageOf(platform::suiteIcon(), 32)); break;
+        case Icon::None:
+            EXPECT_TRUE(allClear(imageOf(window->windowIcon(), 16)));
+            break;
+        case Icon::Suite:
+            EXPECT_EQ(imageOf(window->windowIcon(), 32), imageOf(platform::suiteIcon(), 32));
+            break;
         case Icon::Fixturepad:
             EXPECT_EQ(imageOf(window->windowIcon(), 32), imageOf(platform::fixturepadIcon(), 32));
             break;

@@ -1,13 +1,15 @@
 #include "backfill/Form1.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/DirListBox.h"
-#include "platform/MessageBox.h"
-#include "platform/SimpleComboBox.h"
+#include "gamefolder/GameFolderPicker.h"
+#include "gamefolder/GameFolderSetup.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/gui/DirListBox.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/SimpleComboBox.h"
+#include "suite/ProgramRun.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
-#include "tallybook/GameFolderPicker.h"
-#include "tallybook/GameFolderSetup.h"
-#include "tallybook/TeamTable.h"
+#include "support/Widgets.h"
+#include "teamdata/TeamTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,15 +37,13 @@ struct Backfill
     explicit Backfill(const QString& dataDb = QStringLiteral("data/db"))
         : game(dataDb)
     {
-        platform::setApplicationProgram(platform::Program::Backfill);
         game.writePathFile();
-        for (const tallybook::Team& team : tallybook::teamTable)
+        for (const teamdata::Team& team : teamdata::teamTable)
             testsupport::writeFile(backupPath(team.backupNumber), backupBytes(team.code));
         form = std::make_unique<backfill::Form1>(game.workingFolder());
-        ended = std::make_unique<QSignalSpy>(form.get(), &backfill::Form1::ended);
+        ended = std::make_unique<QSignalSpy>(&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended);
         form->show();
     }
-    ~Backfill() { platform::setApplicationProgram(platform::Program::Tallybook); }
 
     static QByteArray backupBytes(const char* code)
     {
@@ -54,7 +54,7 @@ struct Backfill
     QMap<QString, QByteArray> teamFiles() const
     {
         QMap<QString, QByteArray> files;
-        for (const tallybook::Team& team : tallybook::teamTable)
+        for (const teamdata::Team& team : teamdata::teamTable)
             files.insert(team.code, game.teamFile(team.code));
         return files;
     }
@@ -80,6 +80,7 @@ struct Backfill
     }
 
     GameFolder game;
+    testsupport::CurrentProgram program{suite::Program::Backfill};
     MessageBox::Script boxes;
     std::unique_ptr<backfill::Form1> form;
     std::unique_ptr<QSignalSpy> ended;
@@ -102,11 +103,27 @@ TEST(Backfill, WindowListsTheSquadsInBackupOrderWithNothingPicked)
     QStringList texts;
     for (int i = 0; i < backfill.combo1()->count(); ++i)
         texts.append(backfill.combo1()->itemText(i));
-    EXPECT_EQ(texts, QStringList({"Australia", "Bangladesh", "England", "India", "Kenya", "New Zealand", "Pakistan",
-                                  "Scotland", "SriLanka", "West Indies", "Zimbabwe", "All Star Squad",
-                                  "All Time Engand", "All Time Australia", "All Time New Zealand",
-                                  "All Time South Africa", "All Time Classic Team", "All Time West Indies",
-                                  "Gullyworks Team", "South Africa"}));
+    EXPECT_EQ(texts,
+              QStringList({"Australia",
+                           "Bangladesh",
+                           "England",
+                           "India",
+                           "Kenya",
+                           "New Zealand",
+                           "Pakistan",
+                           "Scotland",
+                           "SriLanka",
+                           "West Indies",
+                           "Zimbabwe",
+                           "All Star Squad",
+                           "All Time Engand",
+                           "All Time Australia",
+                           "All Time New Zealand",
+                           "All Time South Africa",
+                           "All Time Classic Team",
+                           "All Time West Indies",
+                           "Gullyworks Team",
+                           "South Africa"}));
     EXPECT_EQ(backfill.combo1()->currentIndex(), -1);
     const auto* restore = backfill.form->findChild<QPushButton*>("Command1");
     EXPECT_EQ(restore->text(), "Restore");
@@ -169,8 +186,7 @@ TEST(Backfill, TypedTextPicksOnlyTheItemItSpellsExactly)
         backfill.type(c.typed);
         backfill.restore();
 
-        EXPECT_EQ(backfill.boxes.texts(),
-                  c.restored ? QStringList({questionText, "Team Restored"}) : QStringList());
+        EXPECT_EQ(backfill.boxes.texts(), c.restored ? QStringList({questionText, "Team Restored"}) : QStringList());
         EXPECT_EQ(backfill.teamFiles(), expected);
     }
 }
@@ -206,8 +222,7 @@ TEST(Backfill, EachFailureIsReportedAndLeavesTheTeamFile)
     const Case cases[] = {
         {"Path1.TXT missing", [](Backfill& b) { QFile::remove(b.game.workingFolder() + "/Path1.TXT"); }, "Path1.TXT"},
         {"backup missing", [](Backfill& b) { QFile::remove(b.backupPath(13)); }, "13.ctm"},
-        {"game folder without data/db",
-         [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); }, "ATE.ctm"},
+        {"game folder without data/db", [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); }, "ATE.ctm"},
         {"team file cannot be replaced",
          [](Backfill& b) {
              b.game.removeTeamFile("ATE");
@@ -248,11 +263,12 @@ TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
     backfill.form->Form_Load();
 
     ASSERT_EQ(backfill.boxes.shown().size(), 1);
-    EXPECT_EQ(backfill.boxes.shown()[0].text, "Please Specify the location where your Wicketfall is located  For "
-                                              "example-> c:\\program files\\seamhaven\\wicketfall");
+    EXPECT_EQ(backfill.boxes.shown()[0].text,
+              "Please Specify the location where your Wicketfall is located  For "
+              "example-> c:\\program files\\seamhaven\\wicketfall");
     EXPECT_EQ(backfill.boxes.shown()[0].title, "Wicketfall Tallybook");
     EXPECT_FALSE(backfill.form->isVisible());
-    tallybook::GameFolderSetup* setup = backfill.form->setupWindow();
+    gamefolder::GameFolderSetup* setup = backfill.form->setupWindow();
     ASSERT_TRUE(setup);
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(setup->windowTitle(), "Tallybook");
@@ -262,7 +278,7 @@ TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
 
     EXPECT_TRUE(backfill.form->isVisible());
     EXPECT_FALSE(setup->isVisible());
-    for (const tallybook::Team& team : tallybook::teamTable)
+    for (const teamdata::Team& team : teamdata::teamTable)
         EXPECT_EQ(readFile(backfill.backupPath(team.backupNumber)), backfill.game.teamFile(team.code));
     EXPECT_EQ(readFile(backfill.game.workingFolder() + "/Path1.TXT"),
               QFile::encodeName(QDir::toNativeSeparators(backfill.game.root())));

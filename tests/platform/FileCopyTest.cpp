@@ -1,4 +1,4 @@
-#include "platform/FileCopy.h"
+#include "platform/core/FileCopy.h"
 
 #include <QDir>
 #include <QFile>

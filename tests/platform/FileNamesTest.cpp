@@ -1,5 +1,5 @@
-#include "platform/FileNames.h"
-#include "platform/Twips.h"
+#include "platform/core/FileNames.h"
+#include "platform/gui/Twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,4 +55,3 @@ TEST(Twips, FifteenToAPixel)
     EXPECT_EQ(platform::twips(5730), 382);
     EXPECT_EQ(platform::twipsRect(240, 240, 540, 540), QRect(16, 16, 36, 36));
 }
-

@@ -1,6 +1,6 @@
-#include "platform/DirListBox.h"
-#include "platform/DriveListBox.h"
-#include "platform/SimpleComboBox.h"
+#include "platform/gui/DirListBox.h"
+#include "platform/gui/DriveListBox.h"
+#include "platform/gui/SimpleComboBox.h"
 #include "support/FolderClicks.h"
 
 #include <QDir>
@@ -131,7 +131,7 @@ TEST(DriveListBox, ListsTheRootAndChoosesTheDriveHoldingAPath)
     drives.setDrive(volume + "/games");
     EXPECT_EQ(drives.drive(), native(volume));
     drives.setDrive(volume);
-    EXPECT_EQ(changed.count(), 1); // same drive: no change
+    EXPECT_EQ(changed.count(), 1);            // same drive: no change
     drives.setDrive(dir.path() + "/volumes"); // a prefix of the name alone is not the drive
     EXPECT_EQ(drives.drive(), native(dir.path()));
     EXPECT_EQ(changed.count(), 2);

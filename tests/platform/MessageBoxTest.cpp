@@ -1,17 +1,20 @@
-#include "platform/ApplicationTitle.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/core/Programs.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using platform::MessageBox;
 
 TEST(MessageBox, BoxWithoutTitleCarriesTheProgramsTitle)
 {
-    platform::setApplicationProgram(platform::Program::Bannerwell);
+    const QString before = platform::applicationTitle();
+    platform::setApplicationTitle("Bannerwell 1.0");
     MessageBox::Script script;
-    MessageBox::show("Hello");
-    MessageBox::show("Sure?", MessageBox::Buttons::YesNo, "Wicketfall Tallybook");
-    platform::setApplicationProgram(platform::Program::Tallybook);
+    MessageBox::show(nullptr, "Hello");
+    MessageBox::show(nullptr, "Sure?", MessageBox::Buttons::YesNo, "Wicketfall Tallybook");
+    platform::setApplicationTitle(before);
 
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_EQ(script.shown()[0].title, "Bannerwell 1.0");
@@ -25,22 +28,18 @@ TEST(MessageBox, ScriptAnswersInTurnThenDeclinesQuestions)
 {
     MessageBox::Script script;
     script.answer(MessageBox::Answer::Yes).answer(MessageBox::Answer::Cancel);
-    EXPECT_EQ(MessageBox::show("a", MessageBox::Buttons::YesNo), MessageBox::Answer::Yes);
-    EXPECT_EQ(MessageBox::show("b", MessageBox::Buttons::OkCancel), MessageBox::Answer::Cancel);
-    EXPECT_EQ(MessageBox::show("c", MessageBox::Buttons::YesNo), MessageBox::Answer::No);
-    EXPECT_EQ(MessageBox::show("d", MessageBox::Buttons::OkCancel), MessageBox::Answer::Cancel);
-    EXPECT_EQ(MessageBox::show("e"), MessageBox::Answer::Ok);
+    EXPECT_EQ(MessageBox::show(nullptr, "a", MessageBox::Buttons::YesNo), MessageBox::Answer::Yes);
+    EXPECT_EQ(MessageBox::show(nullptr, "b", MessageBox::Buttons::OkCancel), MessageBox::Answer::Cancel);
+    EXPECT_EQ(MessageBox::show(nullptr, "c", MessageBox::Buttons::YesNo), MessageBox::Answer::No);
+    EXPECT_EQ(MessageBox::show(nullptr, "d", MessageBox::Buttons::OkCancel), MessageBox::Answer::Cancel);
+    EXPECT_EQ(MessageBox::show(nullptr, "e"), MessageBox::Answer::Ok);
     EXPECT_EQ(script.texts(), QStringList({"a", "b", "c", "d", "e"}));
 }
 
-TEST(ApplicationTitle, EachProgramHasItsOwn)
+TEST(UnscriptedUse, FailsTheTestInsteadOfWaitingOrStarting)
 {
-    using platform::Program;
-    const std::pair<Program, const char*> titles[] = {
-        {Program::Tallybook, "Tallybook"},   {Program::Plotmark, "Plotmark"},   {Program::Fixturepad, "Fixturepad"},
-        {Program::Cardsetter, "Project1"},   {Program::Backfill, "Backfill"},   {Program::Liverybox, "Liverybox"},
-        {Program::Bannerwell, "Bannerwell 1.0"},
-    };
-    for (const auto& [program, title] : titles)
-        EXPECT_EQ(platform::applicationTitle(program), title);
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_EQ(MessageBox::show(nullptr, "Sure?", MessageBox::Buttons::YesNo), MessageBox::Answer::No),
+        "unscripted message box: Sure?");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(platform::startProgram("/bin/true")), "unscripted program start: /bin/true");
 }

@@ -1,4 +1,4 @@
-#include "platform/Programs.h"
+#include "platform/core/Programs.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "support/FolderClicks.h"
 
-#include "platform/DirListBox.h"
+#include "platform/gui/DirListBox.h"
 
 #include <QDir>
 #include <QTest>

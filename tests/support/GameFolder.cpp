@@ -1,7 +1,7 @@
 #include "support/GameFolder.h"
 
-#include "tallybook/TeamTable.h"
 #include "teamdata/TeamFileLayout.h"
+#include "teamdata/TeamTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ GameFolder::GameFolder(const QString& dataDb)
     QDir().mkpath(m_root + "/" + m_dataDb);
     QDir().mkpath(m_working);
     writeFile(m_root + "/user.ini", "[user]\n");
-    for (const tallybook::Team& team : tallybook::teamTable)
+    for (const teamdata::Team& team : teamdata::teamTable)
         writeTeamFile(team.code, markedTeam(team.code));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ApplicationTitle.h"
+#include "suite/ProgramRun.h"
 #include "support/Printers.h"
 
 #include <QAction>
@@ -11,8 +13,7 @@
 namespace testsupport {
 
 // The child named `name`, failing the test when there is none.
-template <typename T>
-T* child(const QObject* parent, const QString& name)
+template <typename T> T* child(const QObject* parent, const QString& name)
 {
     T* found = parent->findChild<T*>(name);
     EXPECT_NE(found, nullptr) << "no " << name.toStdString();
@@ -22,5 +23,15 @@ T* child(const QObject* parent, const QString& name)
 // Saves a picture of the window to $SUITE_SCREENSHOTS/<name>.png when that variable names a folder,
 // so that a developer can look at what the tests drive.
 void saveScreenshot(QWidget* window, const QString& name);
+
+// The program whose title untitled message boxes carry, for as long as the object lives.
+class CurrentProgram
+{
+public:
+    explicit CurrentProgram(suite::Program program) { suite::setCurrentProgram(program); }
+    ~CurrentProgram() { platform::setApplicationTitle({}); }
+    CurrentProgram(const CurrentProgram&) = delete;
+    CurrentProgram& operator=(const CurrentProgram&) = delete;
+};
 
 } // namespace testsupport

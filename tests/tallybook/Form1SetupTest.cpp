@@ -1,12 +1,13 @@
-#include "platform/MessageBox.h"
-#include "platform/Programs.h"
+#include "gamefolder/GameFolderPicker.h"
+#include "gamefolder/GameFolderSetup.h"
+#include "platform/core/Programs.h"
+#include "platform/gui/MessageBox.h"
+#include "suite/ProgramRun.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
 #include "tallybook/Form1.h"
-#include "tallybook/GameFolderPicker.h"
-#include "tallybook/GameFolderSetup.h"
-#include "tallybook/TeamTable.h"
+#include "teamdata/TeamTable.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -43,7 +44,7 @@ protected:
     // Picks the game folder in the set-up window and presses "Ok".
     void setUp(const QString& folder)
     {
-        tallybook::GameFolderSetup* setup = form.setupWindow();
+        gamefolder::GameFolderSetup* setup = form.setupWindow();
         ASSERT_NE(setup, nullptr);
         ASSERT_TRUE(setup->isVisible());
         testsupport::openFolder(setup->picker()->dir1(), folder);
@@ -52,7 +53,7 @@ protected:
 
     void expectBackupsAreTheTeamFiles()
     {
-        for (const tallybook::Team& team : tallybook::teamTable)
+        for (const teamdata::Team& team : teamdata::teamTable)
             EXPECT_EQ(readFile(game.workingFolder() + "/" + team.backupFileName()), game.teamFile(team.code))
                 << team.code;
     }
@@ -73,9 +74,10 @@ protected:
     void clickName(int k) { QTest::mouseClick(child<QLabel>(&form, QString("Label%1").arg(k)), Qt::LeftButton); }
 
     GameFolder game;
+    testsupport::CurrentProgram program{suite::Program::Tallybook};
     MessageBox::Script boxes;
     tallybook::Form1 form{game.workingFolder()};
-    QSignalSpy ended{&form, &tallybook::Form1::ended};
+    QSignalSpy ended{&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended};
 };
 
 } // namespace

@@ -1,28 +1,28 @@
+#include "tallybook/Form1.h"
 #include "about/frmAbout.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
-#include "tallybook/Form1.h"
 #include "teamdata/TeamFileLayout.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using platform::MessageBox;
+using teamdata::recordOffset;
 using testsupport::child;
 using testsupport::GameFolder;
 using testsupport::TeamFileBuilder;
-using teamdata::recordOffset;
 
 namespace {
 
@@ -69,6 +69,7 @@ protected:
     }
 
     GameFolder game;
+    testsupport::CurrentProgram program{suite::Program::Tallybook};
     MessageBox::Script boxes;
     tallybook::Form1 form{game.workingFolder()};
 };
@@ -118,7 +119,12 @@ TEST_F(Form1Test, StartsWithDesignNamesGreyedAndAnEmptyEditor)
 
 TEST_F(Form1Test, PickingASquadShowsItsTitleAndNames)
 {
-    const struct { const char* item; const char* code; const char* title; } squads[] = {
+    const struct
+    {
+        const char* item;
+        const char* code;
+        const char* title;
+    } squads[] = {
         {"mnuSouthafrica", "SAF", "SouthAfrica"},
         {"mnuSrilanka", "SRL", "Sri Lanka"},
         {"mnualltimenewzealand", "ANZ", "All Time NewZealand"},
@@ -138,12 +144,13 @@ TEST_F(Form1Test, PickingASquadShowsItsTitleAndNames)
 
 TEST_F(Form1Test, NamesAreShownUpToTheirFirstZeroByte)
 {
-    game.writeTeamFile("IND", TeamFileBuilder()
-                                  .name(1, "Fifteen Letters")
-                                  .name(2, QByteArray(15, '\0'))
-                                  .name(3, QByteArray("AB\0CD", 5))
-                                  .name(4, "M\xfcller \x80")
-                                  .name(5, "<b>Bold</b>"));
+    game.writeTeamFile("IND",
+                       TeamFileBuilder()
+                           .name(1, "Fifteen Letters")
+                           .name(2, QByteArray(15, '\0'))
+                           .name(3, QByteArray("AB\0CD", 5))
+                           .name(4, "M\xfcller \x80")
+                           .name(5, "<b>Bold</b>"));
     pick("mnuIndia");
     EXPECT_EQ(name(1)->text(), "Fifteen Letters");
     EXPECT_EQ(name(2)->text(), "");
@@ -173,10 +180,17 @@ TEST_F(Form1Test, AClickedNameShowsItsOwnRecord)
         EXPECT_EQ(form.player, k);
         EXPECT_EQ(text(11)->text(), QString("KEN %1").arg(k));
         const QStringList expectedTexts = {
-            QString::number(k),       QString::number(1000 + k), QString::number(30 + k), QString::number(2000 + k),
-            QString::number(60 + k),  QString::number(k % 11),   QString::number(90 + k), QString::number(120 + k),
+            QString::number(k),
+            QString::number(1000 + k),
+            QString::number(30 + k),
+            QString::number(2000 + k),
+            QString::number(60 + k),
+            QString::number(k % 11),
+            QString::number(90 + k),
+            QString::number(120 + k),
             // Record 1 keeps ODI best wickets at byte 32 and best runs at byte 36; the others the other way.
-            QString::number(k == 1 ? 151 : 180 + k), QString::number(k == 1 ? 181 : 150 + k),
+            QString::number(k == 1 ? 151 : 180 + k),
+            QString::number(k == 1 ? 181 : 150 + k),
         };
         for (int n = 1; n <= 10; ++n)
             EXPECT_EQ(text(n)->text(), expectedTexts[n - 1]) << "Text" << n;
@@ -190,13 +204,19 @@ TEST_F(Form1Test, AClickedNameShowsItsOwnRecord)
 
 TEST_F(Form1Test, OddStoredValuesShowAsTheGameMeansThem)
 {
-    game.writeTeamFile("PAK", TeamFileBuilder()
-                                  .byte(1, 16, 0x64).byte(1, 17, 0x80) // high byte 0x80 reads as 0
-                                  .byte(1, 20, 0x64).byte(1, 21, 0x81)
-                                  .byte(1, 18, 0).byte(1, 22, 0xFF)
-                                  .byte(1, 39, 1).byte(1, 37, 9)
-                                  .byte(2, 39, 3).byte(2, 37, 10)     // outside their lists
-                                  .byte(3, 39, 3));
+    game.writeTeamFile("PAK",
+                       TeamFileBuilder()
+                           .byte(1, 16, 0x64)
+                           .byte(1, 17, 0x80) // high byte 0x80 reads as 0
+                           .byte(1, 20, 0x64)
+                           .byte(1, 21, 0x81)
+                           .byte(1, 18, 0)
+                           .byte(1, 22, 0xFF)
+                           .byte(1, 39, 1)
+                           .byte(1, 37, 9)
+                           .byte(2, 39, 3)
+                           .byte(2, 37, 10) // outside their lists
+                           .byte(3, 39, 3));
     pick("mnuPakistan");
     clickName(3);
     EXPECT_EQ(combo(11)->currentIndex(), -1); // nothing shown before: no choice
@@ -304,7 +324,8 @@ TEST_F(Form1Test, AFailedLoadLeavesTheLoadedSquadInPlace)
         QString messageStart;
     };
     const Case cases[] = {
-        {"missing team file", [] {}, "mnuScotland", "The team file " + game.root() + "/data/db/SCO.ctm cannot be opened"},
+        {"missing team file", [] {}, "mnuScotland",
+         "The team file " + game.root() + "/data/db/SCO.ctm cannot be opened"},
         {"short team file", [] {}, "mnuWestindies",
          "The team file " + game.root() + "/data/db/WIN.ctm holds 1409 bytes; a team file holds at least 1410."},
         {"missing Path1.TXT", [this] { QFile::remove(game.workingFolder() + "/Path1.TXT"); }, "mnuIndia",
@@ -337,6 +358,7 @@ TEST(Form1CaseTest, TeamFilesAreFoundWhateverTheirCase)
     GameFolder game("Data/DB");
     QFile::rename(game.teamFilePath("AUS"), game.root() + "/Data/DB/aus.CTM");
     game.writePathFile({}, "PATH1.txt");
+    testsupport::CurrentProgram program{suite::Program::Tallybook};
     MessageBox::Script boxes;
     tallybook::Form1 form(game.workingFolder());
     form.Form_Load();
@@ -372,7 +394,7 @@ TEST_F(Form1Test, AboutShowsOneWindowThatClosesWithTheProgram)
     auto* aboutButton = child<QPushButton>(&form, "Command1");
     QTest::mouseClick(aboutButton, Qt::LeftButton);
     QTest::mouseClick(aboutButton, Qt::LeftButton);
-    QPointer<QWidget> aboutWindow = about::aboutWindow(platform::Program::Tallybook);
+    QPointer<QWidget> aboutWindow = about::aboutWindow(suite::Program::Tallybook);
     ASSERT_NE(aboutWindow, nullptr);
     EXPECT_TRUE(aboutWindow->isVisible());
     EXPECT_EQ(aboutWindow->windowTitle(), "About Tallybook");

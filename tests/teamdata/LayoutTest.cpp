@@ -29,8 +29,12 @@ TEST(Layout, AttributeListsInStoredOrder)
 
 TEST(Layout, BestScoreReadsLowByteFirstAndHighByte0x80AsZero)
 {
-    const struct { quint8 low, high; int shown; } cases[] = {
-        {0x2C, 0x01, 300}, {0x05, 0x01, 261}, {0x0A, 0x1A, 6666}, {0x64, 0x80, 100},
+    const struct
+    {
+        quint8 low, high;
+        int shown;
+    } cases[] = {
+        {0x2C, 0x01, 300},   {0x05, 0x01, 261},   {0x0A, 0x1A, 6666}, {0x64, 0x80, 100},
         {0x64, 0x81, 33124}, {0xFF, 0xFF, 65535}, {0, 0, 0},
     };
     for (const auto& c : cases)
@@ -43,8 +47,8 @@ TEST(Layout, RecordOneSwapsTheOdiBestBowlingPair)
     record[32] = 5;
     record[36] = 40;
     const PlayerFields first = decodePlayerFields(record, 1);
-    EXPECT_EQ(first.numbers[8], 5);   // Text9, ODI best wickets
-    EXPECT_EQ(first.numbers[9], 40);  // Text10, ODI best runs
+    EXPECT_EQ(first.numbers[8], 5);  // Text9, ODI best wickets
+    EXPECT_EQ(first.numbers[9], 40); // Text10, ODI best runs
     const PlayerFields second = decodePlayerFields(record, 2);
     EXPECT_EQ(second.numbers[8], 40);
     EXPECT_EQ(second.numbers[9], 5);
@@ -56,9 +60,9 @@ TEST(Layout, FieldsComeFromTheirOwnBytes)
     record[18] = char(255); // Text1
     record[16] = 0x2C;      // Text2 = 300
     record[17] = 0x01;
-    record[37] = 9;  // Combo5
-    record[40] = 2;  // Combo9
-    record[39] = 3;  // Combo11: outside its list, kept as the raw code
+    record[37] = 9; // Combo5
+    record[40] = 2; // Combo9
+    record[39] = 3; // Combo11: outside its list, kept as the raw code
     const PlayerFields fields = decodePlayerFields(record, 7);
     EXPECT_EQ(fields.numbers[0], 255);
     EXPECT_EQ(fields.numbers[1], 300);
@@ -69,7 +73,12 @@ TEST(Layout, FieldsComeFromTheirOwnBytes)
 
 TEST(Layout, NamesArePaddedWithZeroAndShownUpToIt)
 {
-    const struct { QString name; QByteArray stored; QString shown; } cases[] = {
+    const struct
+    {
+        QString name;
+        QByteArray stored;
+        QString shown;
+    } cases[] = {
         {"", QByteArray(15, '\0'), ""},
         {"Smith", QByteArray("Smith") + QByteArray(10, '\0'), "Smith"},
         {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},

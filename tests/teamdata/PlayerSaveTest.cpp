@@ -1,6 +1,5 @@
-#include "platform/MessageBox.h"
-#include "support/TeamFileBuilder.h"
 #include "teamdata/PlayerSave.h"
+#include "support/TeamFileBuilder.h"
 #include "teamdata/TeamFile.h"
 #include "teamdata/TeamFileLayout.h"
 
@@ -11,7 +10,6 @@
 
 #include <map>
 
-using platform::MessageBox;
 using testsupport::TeamFileBuilder;
 using namespace teamdata;
 
@@ -46,9 +44,28 @@ protected:
         QByteArray expected = before;
         const qint64 base = recordOffset(player);
         const std::map<int, quint8> fields = {
-            {18, 10}, {22, 20}, {16, 44}, {17, 1}, {20, 136}, {21, 19}, {30, 30}, {27, 4}, {28, 60}, {34, 35},
-            {player == 1 ? 32 : 36, 3}, {player == 1 ? 36 : 32, 25},
-            {41, 5}, {52, 3}, {53, 1}, {54, 2}, {37, 0}, {26, 1}, {24, 1}, {25, 2}, {38, 1}, {39, 2},
+            {18, 10},
+            {22, 20},
+            {16, 44},
+            {17, 1},
+            {20, 136},
+            {21, 19},
+            {30, 30},
+            {27, 4},
+            {28, 60},
+            {34, 35},
+            {player == 1 ? 32 : 36, 3},
+            {player == 1 ? 36 : 32, 25},
+            {41, 5},
+            {52, 3},
+            {53, 1},
+            {54, 2},
+            {37, 0},
+            {26, 1},
+            {24, 1},
+            {25, 2},
+            {38, 1},
+            {39, 2},
         };
         for (const auto& [r, value] : fields)
             expected[base + r] = char(value);
@@ -64,7 +81,6 @@ protected:
     QString path;
     QByteArray before;
     TeamFile file;
-    MessageBox::Script boxes;
 };
 
 } // namespace
@@ -79,7 +95,7 @@ TEST_F(PlayerSaveTest, WritesTheRecordsFieldsAndNothingElse)
         EXPECT_TRUE(result.specialAttributeWritten);
         EXPECT_EQ(result.storedName, "Sachin");
         EXPECT_EQ(after(), expectedAfterValidSave(player));
-        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(result.messages.isEmpty());
     }
 }
 
@@ -108,7 +124,7 @@ TEST_F(PlayerSaveTest, LastFieldOfRecordTwentyIsAtOffset1400)
 TEST_F(PlayerSaveTest, BestScoresAreStoredLowByteFirst)
 {
     const std::pair<const char*, std::pair<quint8, quint8>> cases[] = {
-        {"0", {0, 0}},     {"15", {15, 0}},    {"255", {255, 0}},   {"256", {0, 1}},
+        {"0", {0, 0}},       {"15", {15, 0}},   {"255", {255, 0}},   {"256", {0, 1}},
         {"4095", {255, 15}}, {"4096", {0, 16}}, {"5000", {136, 19}}, {"65535", {255, 255}},
     };
     load();
@@ -123,7 +139,12 @@ TEST_F(PlayerSaveTest, BestScoresAreStoredLowByteFirst)
 
 TEST_F(PlayerSaveTest, NameIsCutToFifteenBytesAndPaddedWithZero)
 {
-    const struct { QString name; QByteArray stored; QString shown; } cases[] = {
+    const struct
+    {
+        QString name;
+        QByteArray stored;
+        QString shown;
+    } cases[] = {
         {"", QByteArray(15, '\0'), ""},
         {"Kapil", QByteArray("Kapil") + QByteArray(10, '\0'), "Kapil"},
         {"Fifteen Letters", "Fifteen Letters", "Fifteen Letters"},
@@ -154,7 +175,12 @@ TEST_F(PlayerSaveTest, BlanksAroundANumberAndLeadingZerosAreAccepted)
 
 TEST_F(PlayerSaveTest, InvalidInputWritesNothingAndNamesTheField)
 {
-    const struct { const char* what; std::function<void(PlayerEdits&)> change; QString message; } cases[] = {
+    const struct
+    {
+        const char* what;
+        std::function<void(PlayerEdits&)> change;
+        QString message;
+    } cases[] = {
         {"empty Text5", [](PlayerEdits& e) { e.numbers[4] = ""; },
          "Test Bowling Average must be a whole number from 0 to 255."},
         {"256 in Text1", [](PlayerEdits& e) { e.numbers[0] = "256"; },
@@ -177,7 +203,12 @@ TEST_F(PlayerSaveTest, InvalidInputWritesNothingAndNamesTheField)
         {"no special attribute", [](PlayerEdits& e) { e.lists[8] = -1; },
          "Choose an item in the Special Attribute list."},
         {"no arm", [](PlayerEdits& e) { e.lists[2] = -1; }, "Choose an item in the Arm list."},
-        {"first field named", [](PlayerEdits& e) { e.numbers[9] = "x"; e.lists[0] = -1; e.numbers[2] = ""; },
+        {"first field named",
+         [](PlayerEdits& e) {
+             e.numbers[9] = "x";
+             e.lists[0] = -1;
+             e.numbers[2] = "";
+         },
          "ODI Batting Average must be a whole number from 0 to 255."},
         {"player of an earlier squad", [](PlayerEdits& e) { e.pickedInLoadedSquad = false; },
          "Click a player's name in the list before you update the player."},
@@ -188,10 +219,10 @@ TEST_F(PlayerSaveTest, InvalidInputWritesNothingAndNamesTheField)
         PlayerEdits edits = validEdits(4);
         edits.lists[8] = 1;
         c.change(edits);
-        boxes.clear();
-        EXPECT_EQ(savePlayer(file, edits).outcome, SaveResult::Outcome::Refused) << c.what;
+        const SaveResult result = savePlayer(file, edits);
+        EXPECT_EQ(result.outcome, SaveResult::Outcome::Refused) << c.what;
         EXPECT_EQ(after(), before) << c.what;
-        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(result.messages, QStringList{c.message}) << c.what;
     }
 }
 
@@ -200,15 +231,17 @@ TEST_F(PlayerSaveTest, NoPlayerSelectedDoesNothingAtAll)
     load();
     PlayerEdits edits = validEdits(0);
     edits.numbers[0] = "";
-    EXPECT_EQ(savePlayer(file, edits).outcome, SaveResult::Outcome::NothingSelected);
+    const SaveResult result = savePlayer(file, edits);
+    EXPECT_EQ(result.outcome, SaveResult::Outcome::NothingSelected);
     EXPECT_EQ(after(), before);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(result.messages.isEmpty());
 }
 
 TEST_F(PlayerSaveTest, CaptainAndStarLimits)
 {
     enum Message { None, CaptainMessage, StarMessage };
-    const struct {
+    const struct
+    {
         const char* what;
         std::map<int, quint8> stored; // byte 40 of records
         int player;
@@ -223,10 +256,16 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
         {"third star", {{2, StarPlayer}, {3, StarPlayer}}, 6, StarPlayer, StarMessage},
         {"two stars, a captain is fine", {{2, StarPlayer}, {3, StarPlayer}}, 6, Captain, None},
         {"second star", {{2, StarPlayer}}, 6, StarPlayer, None},
-        {"both over: captain message only", {{2, Captain}, {3, StarPlayer}, {4, StarPlayer}}, 6, Captain,
+        {"both over: captain message only",
+         {{2, Captain}, {3, StarPlayer}, {4, StarPlayer}},
+         6,
+         Captain,
          CaptainMessage},
-        {"both over with a star choice", {{2, Captain}, {3, Captain}, {4, StarPlayer}, {5, StarPlayer}}, 6,
-         StarPlayer, CaptainMessage},
+        {"both over with a star choice",
+         {{2, Captain}, {3, Captain}, {4, StarPlayer}, {5, StarPlayer}},
+         6,
+         StarPlayer,
+         CaptainMessage},
         {"other values count as neither", {{2, 3}, {3, 255}, {4, 77}}, 6, Captain, None},
         {"player 1", {}, 1, StarPlayer, None},
         {"player 20", {{1, Captain}}, 20, Captain, CaptainMessage},
@@ -239,18 +278,15 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
         for (const auto& [k, value] : c.stored)
             builder.special(k, value);
         load(builder);
-        boxes.clear();
 
         PlayerEdits edits = validEdits(c.player);
         edits.lists[8] = c.choice;
         const SaveResult result = savePlayer(file, edits);
 
         const QStringList expected = c.message == CaptainMessage ? QStringList{captainLimitMessage}
-                                     : c.message == StarMessage  ? QStringList{starLimitMessage}
+            : c.message == StarMessage                           ? QStringList{starLimitMessage}
                                                                  : QStringList{};
-        EXPECT_EQ(boxes.texts(), expected);
-        for (const auto& box : boxes.shown())
-            EXPECT_EQ(box.title, "Tallybook");
+        EXPECT_EQ(result.messages, expected);
         const qint64 special = recordOffset(c.player) + specialAttributeByte;
         const quint8 storedBefore = quint8(builder.bytes()[special]);
         EXPECT_EQ(quint8(after()[special]), c.message == None ? c.choice : storedBefore);
@@ -272,7 +308,7 @@ TEST_F(PlayerSaveTest, FailedWriteIsReportedAndStopsTheSave)
     ASSERT_TRUE(full.open("/dev/full"));
     const SaveResult result = savePlayer(full, validEdits(2));
     EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith("The player could not be saved to /dev/full"))
-        << boxes.shown()[0].text.toStdString();
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_TRUE(result.messages[0].startsWith("The player could not be saved to /dev/full"))
+        << result.messages[0].toStdString();
 }

@@ -1,0 +1,53 @@
+#include "gamefolder/GamePathFile.h"
+
+#include "platform/core/FileCopy.h"
+#include "platform/core/FileNames.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace gamefolder {
+
+GamePathFile::GamePathFile(QString workingFolder)
+    : m_workingFolder(std::move(workingFolder))
+{
+}
+
+QString GamePathFile::path() const
+{
+    return platform::pathInFolder(m_workingFolder, QStringLiteral("Path1.TXT"));
+}
+
+bool GamePathFile::exists() const
+{
+    return QFileInfo(path()).isFile();
+}
+
+std::optional<QString> GamePathFile::read(QString* error) const
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return platform::pathFromBytes(bytes);
+}
+
+bool GamePathFile::write(const QString& gameFolder, QString* error) const
+{
+    return platform::writeFileReplacing(path(), platform::pathToBytes(gameFolder), error);
+}
+
+bool GamePathFile::remove() const
+{
+    return !exists() || QFile::remove(path());
+}
+
+} // namespace gamefolder

@@ -1,0 +1,215 @@
+#include "gamefolder/GameFolderSetup.h"
+#include "gamefolder/GameFolderPicker.h"
+#include "platform/gui/DirListBox.h"
+#include "platform/gui/DriveListBox.h"
+#include "platform/gui/MessageBox.h"
+#include "support/FolderClicks.h"
+#include "support/GameFolder.h"
+#include "support/Widgets.h"
+#include "teamdata/TeamTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using gamefolder::GameFolderSetup;
+using platform::MessageBox;
+using testsupport::GameFolder;
+using testsupport::readFile;
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The set-up window of Tallybook over a temporary game folder, shown, its boxes recorded.
+struct SetupWindow
+{
+    explicit SetupWindow(const QString& dataDb = QStringLiteral("data/db"),
+                         GameFolderSetup::Frame frame = GameFolderSetup::Frame::Tallybook)
+        : game(dataDb)
+        , window(frame, game.workingFolder())
+        , completed(&window, &GameFolderSetup::completed)
+    {
+        window.show();
+    }
+
+    platform::DirListBox* dir1() const { return window.picker()->dir1(); }
+    platform::DriveListBox* drive1() const { return window.picker()->drive1(); }
+    void clickOk() { QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+
+    QString backup(int n) const { return game.workingFolder() + "/" + QString::number(n) + ".ctm"; }
+    QStringList workingFiles() const { return QDir(game.workingFolder()).entryList(QDir::Files); }
+
+    GameFolder game;
+    testsupport::CurrentProgram program{suite::Program::Tallybook};
+    MessageBox::Script boxes;
+    GameFolderSetup window;
+    QSignalSpy completed;
+};
+
+} // namespace
+
+TEST(GameFolderSetup, OkBacksUpEveryTeamFileAndStoresTheFolder)
+{
+    struct Case
+    {
+        const char* dataDb;
+        const char* pathFileBefore; // a Path1.TXT left from an earlier set-up, spelt as on disk
+    };
+    for (const Case c : {Case{"data/db", nullptr}, Case{"Data/DB", "path1.txt"}}) {
+        SCOPED_TRACE(c.dataDb);
+        SetupWindow setup(c.dataDb);
+        testsupport::writeFile(setup.backup(5), "an older backup");
+        if (c.pathFileBefore)
+            setup.game.writePathFile("/somewhere/else", c.pathFileBefore);
+
+        testsupport::openFolder(setup.dir1(), setup.game.root());
+        setup.clickOk();
+
+        ASSERT_EQ(setup.boxes.shown().size(), 1) << setup.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(setup.boxes.shown()[0].text, native(setup.game.root()));
+        EXPECT_EQ(setup.boxes.shown()[0].title, "Tallybook");
+        EXPECT_EQ(setup.boxes.shown()[0].buttons, MessageBox::Buttons::Ok);
+        for (const teamdata::Team& team : teamdata::teamTable)
+            EXPECT_EQ(readFile(setup.backup(team.backupNumber)), setup.game.teamFile(team.code)) << team.code;
+
+        const QString pathFile = setup.game.workingFolder() + "/" + (c.pathFileBefore ? c.pathFileBefore : "Path1.TXT");
+        EXPECT_EQ(readFile(pathFile), QFile::encodeName(native(setup.game.root())));
+        EXPECT_EQ(setup.workingFiles().size(), 21);
+        EXPECT_TRUE(setup.window.isHidden());
+        EXPECT_EQ(setup.completed.count(), 1);
+    }
+}
+
+TEST(GameFolderSetup, OkStopsAtTheFirstFileThatFailsAndStaysOpen)
+{
+    struct Case
+    {
+        const char* what;
+        bool openGameFolder;
+        const char* missingTeam;
+        bool pathFileBlocked;
+        int backupsMade;
+        QString namedInMessage;
+    };
+    const Case cases[] = {
+        {"working folder is not the game folder", false, nullptr, false, 0, "AUS.ctm"},
+        {"a team file missing midway", true, "SRL", false, 8, "SRL.ctm"},
+        {"Path1.TXT cannot be written", true, nullptr, true, 20, "Path1.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupWindow setup;
+        if (c.missingTeam)
+            setup.game.removeTeamFile(c.missingTeam);
+        if (c.pathFileBlocked)
+            QDir().mkpath(setup.game.workingFolder() + "/Path1.TXT");
+        if (c.openGameFolder)
+            testsupport::openFolder(setup.dir1(), setup.game.root());
+
+        setup.clickOk();
+
+        ASSERT_EQ(setup.boxes.shown().size(), 2);
+        EXPECT_EQ(setup.boxes.shown()[0].text, setup.dir1()->path());
+        EXPECT_TRUE(setup.boxes.shown()[1].text.contains(c.namedInMessage))
+            << setup.boxes.shown()[1].text.toStdString();
+        for (const teamdata::Team& team : teamdata::teamTable) {
+            if (team.backupNumber <= c.backupsMade)
+                EXPECT_EQ(readFile(setup.backup(team.backupNumber)), setup.game.teamFile(team.code)) << team.code;
+            else
+                EXPECT_FALSE(QFileInfo::exists(setup.backup(team.backupNumber))) << team.code;
+        }
+        EXPECT_FALSE(QFileInfo(setup.game.workingFolder() + "/Path1.TXT").isFile());
+        EXPECT_TRUE(setup.window.isVisible());
+        EXPECT_EQ(setup.completed.count(), 0);
+    }
+}
+
+TEST(GameFolderSetup, OnlyAFolderOpenedByDoubleClickIsChosen)
+{
+    SetupWindow setup;
+    const QString parent = QFileInfo(setup.game.root()).path();
+    testsupport::openFolder(setup.dir1(), parent);
+    ASSERT_TRUE(testsupport::clickFolder(setup.dir1(), setup.game.root()));
+    setup.clickOk();
+    ASSERT_EQ(setup.boxes.shown().size(), 2);
+    EXPECT_EQ(setup.boxes.shown()[0].text, native(parent));
+    EXPECT_EQ(setup.completed.count(), 0);
+
+    setup.boxes.clear();
+    ASSERT_TRUE(testsupport::doubleClickFolder(setup.dir1(), setup.game.root()));
+    setup.clickOk();
+    EXPECT_EQ(setup.boxes.texts(), QStringList{native(setup.game.root())});
+    EXPECT_EQ(readFile(setup.game.workingFolder() + "/Path1.TXT"), QFile::encodeName(native(setup.game.root())));
+    EXPECT_EQ(setup.completed.count(), 1);
+}
+
+TEST(GameFolderSetup, ADriveMovesTheFolderListAndOneThatCannotBeReadIsRefused)
+{
+    SetupWindow setup;
+    const QString workingFolder = native(setup.game.workingFolder());
+    const QString gone = setup.game.root() + "/../no-medium";
+    setup.drive1()->setDrives({QDir::rootPath(), gone, setup.game.root()});
+    ASSERT_EQ(setup.drive1()->drive(), native(QDir::rootPath()));
+
+    QTest::keyClick(setup.drive1(), Qt::Key_Down);
+    ASSERT_EQ(setup.boxes.shown().size(), 1);
+    EXPECT_EQ(setup.boxes.shown()[0].text, "Drive Not available");
+    EXPECT_EQ(setup.boxes.shown()[0].title, "Tallybook");
+    EXPECT_EQ(setup.drive1()->drive(), native(QDir::rootPath()));
+    EXPECT_EQ(setup.dir1()->path(), workingFolder);
+
+    setup.boxes.clear();
+    setup.drive1()->setCurrentIndex(2);
+    EXPECT_TRUE(setup.boxes.shown().isEmpty());
+    EXPECT_EQ(setup.dir1()->path(), native(setup.game.root()));
+    setup.clickOk();
+    EXPECT_EQ(setup.completed.count(), 1);
+}
+
+TEST(GameFolderSetup, EachProgramHasItsFrameAndThePickerStartsInTheWorkingFolder)
+{
+    struct Case
+    {
+        GameFolderSetup::Frame frame;
+        const char* caption;
+        bool maximizeButton;
+    };
+    QList<QSize> sizes;
+    for (const Case c : {Case{GameFolderSetup::Frame::Tallybook, "Form2", true},
+                         Case{GameFolderSetup::Frame::Backfill, "Tallybook", false}}) {
+        SCOPED_TRACE(c.caption);
+        SetupWindow setup("data/db", c.frame);
+        EXPECT_EQ(setup.window.windowTitle(), c.caption);
+        // A frame that names none of its buttons has them all.
+        const Qt::WindowFlags flags = setup.window.windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint),
+                  c.maximizeButton);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint));
+        sizes.append(setup.window.size());
+
+        EXPECT_EQ(setup.window.findChild<QPushButton*>("Command1")->text(), "Ok");
+        EXPECT_EQ(setup.window.findChild<platform::DirListBox*>("Dir1")->path(), native(setup.game.workingFolder()));
+        EXPECT_EQ(setup.window.findChild<platform::DriveListBox*>("Drive1")->drive(),
+                  setup.drive1()->driveOf(setup.game.workingFolder()));
+    }
+    EXPECT_GT(sizes[1].width(), sizes[0].width());
+    EXPECT_GT(sizes[1].height(), sizes[0].height());
+}
+
+TEST(GameFolderSetup, TheCloseBoxSaysTheSetUpWasNotMade)
+{
+    SetupWindow setup;
+    QSignalSpy closed(&setup.window, &GameFolderSetup::closedWithoutSetup);
+    setup.window.close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(setup.completed.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(setup.game.workingFolder() + "/Path1.TXT"));
+}
