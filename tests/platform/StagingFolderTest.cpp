@@ -39,8 +39,8 @@ protected:
 
 TEST_F(Staging, ALaterArchiveReplacesAnEarliersFilesInAnyCase)
 {
-    const QString shipped = archive(
-        "qvpop.rar", {{"score.png", "shipped score"}, {"bar.png", "shipped bar"}, {"Sub\\a.png", "shipped a"}});
+    const QString shipped =
+        archive("qvpop.rar", {{"score.png", "shipped score"}, {"bar.png", "shipped bar"}, {"Sub\\a.png", "shipped a"}});
     const QString pack = archive("pack.rar", {{"BAR.PNG", "pack bar"}, {"sub\\b.png", "pack b"}});
 
     platform::StagingFolder staging(preset);
@@ -101,8 +101,8 @@ TEST_F(Staging, AMoveThatFailsHalfWayIsUndone)
     if (!otherDisk.mounted())
         GTEST_SKIP() << otherDisk.reason().toStdString();
     writeBytes(preset + "/z/kept.png", "on another file system");
-    const QString pack
-        = archive("pack.rar", {{"a.png", "new a"}, {"b.png", "new b"}, {"z\\new.png", "cannot be renamed there"}});
+    const QString pack =
+        archive("pack.rar", {{"a.png", "new a"}, {"b.png", "new b"}, {"z\\new.png", "cannot be renamed there"}});
     const Tree before = treeOf(dir.path());
     {
         platform::StagingFolder staging(preset);

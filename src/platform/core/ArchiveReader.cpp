@@ -104,8 +104,8 @@ Outcome ArchiveReader::open()
     archive_read_support_format_zip(m_archive);
     constexpr size_t blockSize = 64 * 1024;
 #ifdef Q_OS_WIN
-    const int opened
-        = archive_read_open_filename_w(m_archive, reinterpret_cast<const wchar_t*>(m_path.utf16()), blockSize);
+    const int opened =
+        archive_read_open_filename_w(m_archive, reinterpret_cast<const wchar_t*>(m_path.utf16()), blockSize);
 #else
     const int opened = archive_read_open_filename(m_archive, QFile::encodeName(m_path).constData(), blockSize);
 #endif
@@ -134,8 +134,8 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
             return named;
         // A hard link's header carries a file type too: the link is told by its target.
         const std::filesystem::file_type type = fileType(header);
-        const bool fileOrFolder
-            = type == std::filesystem::file_type::regular || type == std::filesystem::file_type::directory;
+        const bool fileOrFolder =
+            type == std::filesystem::file_type::regular || type == std::filesystem::file_type::directory;
         if (archive_entry_hardlink(header) || !fileOrFolder) {
             const QString what = fileOrFolder ? QStringLiteral("a hard link") : describeFileType(type);
             return Outcome::failure(QStringLiteral("The entry %1 is %2; only files and folders are unpacked.")

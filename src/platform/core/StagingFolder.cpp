@@ -68,8 +68,7 @@ Outcome cannotWrite(const QString& name, const QString& reason)
     return Outcome::failure(QStringLiteral("Cannot write %1: %2").arg(quoted(name), reason));
 }
 
-template <typename Write>
-Outcome copyContent(const QString& source, const QString& name, const Write& write)
+template <typename Write> Outcome copyContent(const QString& source, const QString& name, const Write& write)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -192,8 +191,7 @@ Outcome StagingFolder::place(const QStringList& components, bool folder, const Q
     return Outcome::success();
 }
 
-template <typename Fill>
-Outcome StagingFolder::writeFile(const QStringList& components, const QString& name, Fill fill)
+template <typename Fill> Outcome StagingFolder::writeFile(const QStringList& components, const QString& name, Fill fill)
 {
     QString path;
     if (const Outcome placed = place(components, false, name, &path); !placed.ok())

@@ -58,8 +58,7 @@ private:
     // The staged path of `components` as spelt on disk, its folders created; `name` is for messages.
     Outcome place(const QStringList& components, bool folder, const QString& name, QString* path);
     // Writes a staged file through `fill`, replacing an earlier one; every write, flush and close checked.
-    template <typename Fill>
-    Outcome writeFile(const QStringList& components, const QString& name, Fill fill);
+    template <typename Fill> Outcome writeFile(const QStringList& components, const QString& name, Fill fill);
     Outcome copyTree(const QString& folder, const QStringList& below);
     Outcome planMerge(const QString& staged, const QString& target, const QString& below, std::vector<Move>* moves);
     Outcome applyMoves(const std::vector<Move>& moves);
