@@ -20,10 +20,8 @@ public:
     }
     ~Holder()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
+        if (m_process.state() != QProcess::NotRunning)
+            crash();
     }
 
     bool held() const { return m_said == "held"; }

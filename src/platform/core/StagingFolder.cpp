@@ -1,6 +1,7 @@
 #include "platform/core/StagingFolder.h"
 
 #include "platform/core/ArchiveReader.h"
+#include "platform/core/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ QString quoted(const QString& name)
 
 QString quotedPath(const QString& path)
 {
-    return quoted(QDir::toNativeSeparators(path));
+    return quoted(shownPath(path));
 }
 
 QString joined(const QString& folder, const QString& name)
