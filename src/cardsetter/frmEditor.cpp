@@ -10,6 +10,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/DirListBox.h"
 #include "platform/gui/DriveListBox.h"
+#include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WindowFrame.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -82,11 +82,7 @@ frmEditor::frmEditor(const QString& startFolder, QWidget* parent)
     setWindowTitle(caption);
     setWindowIcon(platform::suiteIcon());
     platform::removeMaximizeButton(this);
-    if (QFontDatabase::hasFamily(QStringLiteral("Verdana"))) {
-        QFont verdana(QStringLiteral("Verdana"));
-        verdana.setPointSizeF(8.25);
-        setFont(verdana);
-    }
+    setFont(platform::designFont(font(), QStringLiteral("Verdana"), 8.25, false));
 
     // The frames' captions are spaced as the game's players know them.
     auto* frame1 = makeControl<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Path of Wicketfall : "));
