@@ -223,7 +223,7 @@ TEST_F(Save, AFileThatCannotBeReadOrHoldsTooLittleIsLeftAsItIs)
              QFile::remove(path);
              ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
          },
-         "It is not a file."},
+         "It is not a file"},
         // One byte short of the last place of "ODI Line-Up 2".
         {"cut short", [&] { testsupport::writeFile(path, before.left(123)); },
          "the file holds 123 bytes, too few for this line-up"},
