@@ -2,6 +2,10 @@
 
 #include "teamdata/TeamFileLayout.h"
 
+#include <QString>
+
+#include <algorithm>
+
 namespace cardsetter {
 
 namespace {
@@ -10,8 +14,6 @@ bool shows(char byte)
 {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == ' ' || byte == '.';
 }
-
-} // namespace
 
 QString shownName(QByteArrayView record)
 {
@@ -23,11 +25,15 @@ QString shownName(QByteArrayView record)
     return name;
 }
 
+// The numbers 1 to 9 line up with the names after them and 10 to 20 do not, as the game's players
+// have always seen them.
 QString playerItem(int player, QByteArrayView record)
 {
     const int blanks = player < 10 ? 6 : 4;
     return QString::number(player) + QString(blanks, QLatin1Char(' ')) + shownName(record);
 }
+
+} // namespace
 
 QStringList playerItems(QByteArrayView image)
 {

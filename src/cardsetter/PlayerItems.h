@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QString>
 #include <QStringList>
 
 // How the squad's players stand in the editor's place lists.
@@ -12,15 +11,9 @@ namespace cardsetter {
 // letter. The game's players know their squads' names this way.
 constexpr int shownNameWindow = 20;
 
-// The name's letters, blanks and full stops, in order; every other byte is dropped.
-QString shownName(QByteArrayView record);
-
-// "<k>" then six blanks for players 1 to 9, four for 10 to 20, then the shown name: the items line up
-// in a column for the players 1 to 9 only, as the game's players have always seen them.
-QString playerItem(int player, QByteArrayView record);
-
-// The items of the records that lie wholly inside `image`, in record order, stopping at the first that
-// does not; item k - 1 is record k.
+// One item per record that lies wholly inside `image`, in record order, stopping at the first that
+// does not; item k - 1 is record k. An item is "<k>", six blanks for players 1 to 9 and four for 10
+// to 20, then the letters, blanks and full stops of the name window in order.
 QStringList playerItems(QByteArrayView image);
 
 } // namespace cardsetter

@@ -1,7 +1,5 @@
 #include "Editor.h"
 
-#include "cardsetter/PlayerItems.h"
-#include "gamefolder/GameFolderPicker.h"
 #include "platform/gui/DirListBox.h"
 #include "support/ComboPicks.h"
 #include "support/FolderClicks.h"
@@ -13,9 +11,9 @@ using testsupport::child;
 testsupport::TeamFileBuilder squadWithLineups(qint64 length)
 {
     testsupport::TeamFileBuilder builder(length);
-    // Nothing after the names that would show as part of them.
+    // Nothing in the five bytes after a name that would show as part of it.
     for (int k = 1; k <= teamdata::playerCount && teamdata::recordOffset(k) + teamdata::recordSize <= length; ++k) {
-        for (int b = teamdata::nameLength; b < cardsetter::shownNameWindow; ++b)
+        for (int b = 15; b < 20; ++b)
             builder.byte(k, b, 0);
     }
     for (int type = 0; type < int(cardsetter::lineupTypes.size()); ++type) {
