@@ -5,7 +5,7 @@
 #include "platform/gui/DirListBox.h"
 #include "platform/gui/DriveListBox.h"
 #include "support/ComboPicks.h"
-#include "support/TinyDisk.h"
+#include "support/Files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -268,12 +269,14 @@ TEST_F(EditorWindow, AReadOnlyTeamFileIsNotOpened)
 
 TEST_F(EditorWindow, ATeamFileOnAReadOnlyDiskIsNotOpened)
 {
-    testsupport::TinyDisk disk;
+    const QTemporaryDir dir;
+    const QString game = dir.filePath("disk");
+    const testsupport::TmpfsMount disk(game, "256k");
     if (!disk.mounted())
-        GTEST_SKIP() << disk.whyNot().toStdString();
-    testsupport::writeFile(disk.path() + "/data/db/PAK.ctm", cardsettertest::squadWithLineups().bytes());
-    ASSERT_TRUE(disk.makeReadOnly());
-    editor.load("PAK", disk.path());
+        GTEST_SKIP() << disk.reason().toStdString();
+    testsupport::writeFile(game + "/data/db/PAK.ctm", cardsettertest::squadWithLineups().bytes());
+    ASSERT_TRUE(disk.remountReadOnly());
+    editor.load("PAK", game);
     EXPECT_EQ(editor.boxes.texts(), QStringList{incorrectPath});
     expectEveryPlaceLists({});
 }

@@ -3,12 +3,13 @@
 #include "platform/core/FileCopy.h"
 #include "platform/gui/DirListBox.h"
 #include "support/ComboPicks.h"
+#include "support/Files.h"
 #include "support/FolderClicks.h"
-#include "support/TinyDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -264,19 +265,19 @@ TEST_F(Save, AFolderThatCannotBeWrittenKeepsTheFile)
 }
 
 // A squad loaded from a small disk of its own, and a line-up picked for "Test Line-Up 1".
-class SaveOnTinyDisk : public Save
+class SaveOnASmallDisk : public Save
 {
 protected:
     void SetUp() override
     {
         if (!disk.mounted())
-            GTEST_SKIP() << disk.whyNot().toStdString();
+            GTEST_SKIP() << disk.reason().toStdString();
         testsupport::writeFile(path(), before);
-        editor.load("AUS", disk.path());
+        editor.load("AUS", game);
         editor.pickPlaces(distinctLineup);
     }
 
-    QString path() const { return disk.path() + "/data/db/AUS.ctm"; }
+    QString path() const { return game + "/data/db/AUS.ctm"; }
 
     void expectNothingChanged()
     {
@@ -284,23 +285,25 @@ protected:
         EXPECT_EQ(editor.shownPlaces(), distinctLineup);
     }
 
-    testsupport::TinyDisk disk;
+    const QTemporaryDir dir;
+    const QString game = dir.filePath("disk");
+    const testsupport::TmpfsMount disk{game, "256k"};
 };
 
-TEST_F(SaveOnTinyDisk, AReadOnlyDiskKeepsTheFile)
+TEST_F(SaveOnASmallDisk, AReadOnlyDiskKeepsTheFile)
 {
-    ASSERT_TRUE(disk.makeReadOnly());
+    ASSERT_TRUE(disk.remountReadOnly());
     editor.clickSave();
     EXPECT_EQ(editor.boxes.texts(), QStringList{cannotSave(path(), "Read-only file system")});
     expectNothingChanged();
 }
 
-TEST_F(SaveOnTinyDisk, AFullDiskKeepsTheFileUntilThereIsRoomAgain)
+TEST_F(SaveOnASmallDisk, AFullDiskKeepsTheFileUntilThereIsRoomAgain)
 {
     disk.fill();
     // Until the whole-file write checks its flush, Qt 6.4 reports a full disk as success to it; the
     // save cannot know better than the write it relies on.
-    if (platform::writeFileReplacing(disk.path() + "/probe", QByteArray(100, 'p')))
+    if (platform::writeFileReplacing(game + "/probe", QByteArray(100, 'p')))
         GTEST_SKIP() << "platform::writeFileReplacing reports a write to a full disk as done";
     editor.clickSave();
     ASSERT_EQ(editor.boxes.shown().size(), 1);
