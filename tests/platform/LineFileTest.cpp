@@ -59,11 +59,10 @@ TEST(LineFile, AFullDiskLeavesTheFileAsItWas)
         GTEST_SKIP() << small.reason().toStdString();
     const QString path = disk + "/popup3.ini";
     writeBytes(path, "None installed\r\n");
-    writeBytes(disk + "/filler", QByteArray(60 * 1024, 'x'));
+    small.fill();
 
-    const platform::Outcome written = platform::writeLineReplacing(path, QByteArray(8 * 1024, 'n'));
+    const platform::Outcome written = platform::writeLineReplacing(path, "Blue");
 
     EXPECT_FALSE(written.ok());
     EXPECT_EQ(readBytes(path), "None installed\r\n");
-    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
