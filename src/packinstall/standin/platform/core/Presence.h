@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+bool isPresentExactly(const QString& folder, const QString& name);
+
+} // namespace platform
