@@ -39,3 +39,29 @@ bool SingleInstance::acquire(const QString& programName, const QString& lockFold
 }
 
 } // namespace platform
+
+#include "platform/core/ExtractArchive.h"
+#include "platform/core/StagingFolder.h"
+
+namespace platform {
+
+Outcome ExtractArchive(const QString&, const QString&)
+{
+    return Outcome::failure(QStringLiteral("Archives cannot be unpacked yet."));
+}
+
+StagingFolder::StagingFolder(const QString&)
+{
+}
+
+Outcome StagingFolder::unpack(const QString&)
+{
+    return Outcome::failure(QStringLiteral("Archives cannot be unpacked yet."));
+}
+
+Outcome StagingFolder::moveIntoTarget()
+{
+    return Outcome::failure(QStringLiteral("Archives cannot be unpacked yet."));
+}
+
+} // namespace platform
