@@ -25,12 +25,17 @@ void setInstallerBackground(QWidget* window)
     window->setAutoFillBackground(true);
 }
 
-void setCaptionLook(QLabel* label, const QString& family, qreal pointSize)
+QFont boldFont(const QString& family, qreal pointSize)
 {
     QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(true);
-    label->setFont(font);
+    return font;
+}
+
+void setCaptionLook(QLabel* label, const QString& family, qreal pointSize)
+{
+    label->setFont(boldFont(family, pointSize));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, captionOrange);
     palette.setColor(QPalette::WindowText, Qt::white);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
@@ -13,6 +14,9 @@ namespace packinstall {
 // of a ground at its foot, and white bold captions on a slightly different orange.
 
 void setInstallerBackground(QWidget* window);
+
+// The bold face of `family` at `pointSize`, the one weight the installers' captions use.
+QFont boldFont(const QString& family, qreal pointSize);
 
 // White bold text on the captions' orange, in `family` at `pointSize`.
 void setCaptionLook(QLabel* label, const QString& family, qreal pointSize);

@@ -1,5 +1,6 @@
 #include "packinstall/liverybox/Form2.h"
 
+#include "packinstall/InstallerLook.h"
 #include "packinstall/liverybox/Form3.h"
 #include "packinstall/liverybox/KitFolders.h"
 #include "packinstall/liverybox/KitInstall.h"
@@ -51,10 +52,7 @@ Form2::Form2(QString programFolder, QWidget* parent)
     m_cmb1->setEditable(true);
     m_cmb1->setInsertPolicy(QComboBox::NoInsert);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    font.setBold(true);
-    m_label1->setFont(font);
+    m_label1->setFont(packinstall::boldFont(QStringLiteral("Arial"), 9));
     QPalette palette = m_label1->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     m_label1->setPalette(palette);

@@ -1,5 +1,6 @@
 #include "packinstall/liverybox/Form3.h"
 
+#include "packinstall/InstallerLook.h"
 #include "packinstall/liverybox/KitFolders.h"
 #include "packinstall/liverybox/KitInstall.h"
 #include "packinstall/liverybox/KitPicture.h"
@@ -43,10 +44,7 @@ Form3::Form3(QString programFolder, QWidget* parent)
     resize(platform::twipsSize(firstSize.width(), firstSize.height()));
     setLiveryboxLook(this);
 
-    QFont font(QStringLiteral("Book Antiqua"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    m_label1->setFont(font);
+    m_label1->setFont(packinstall::boldFont(QStringLiteral("Book Antiqua"), 9.75));
     m_label1->move(platform::twipsPoint(label1Place.x(), label1Place.y()));
     m_label1->adjustSize();
     m_label1->hide();

@@ -70,7 +70,8 @@ public:
 };
 
 // The kits the game folder starts with: the size of each kit01.png.
-inline const QSize indiaOdiKit{40, 30};
+// India's one-day kit is larger than the team window at first.
+inline const QSize indiaOdiKit{420, 300};
 inline const QSize indiaTestKit{50, 20};
 inline const QSize practiceKit{24, 36};
 

@@ -189,6 +189,9 @@ TEST(LiveryboxTeamWindow, APickShowsTheCurrentKitOfTheKitTypeAndHandsTheTeamOn)
         EXPECT_TRUE(child<QLabel>(run.form2(), "Label1")->isVisible());
         EXPECT_EQ(child<QLabel>(run.form2(), "Label1")->text(), "Currenly installed kit for selected team");
         EXPECT_EQ(run.picture(run.form2())->size(), c.shown);
+        // The window grows to show the whole kit.
+        EXPECT_TRUE(run.form2()->rect().contains(run.picture(run.form2())->geometry()));
+        testsupport::saveScreenshot(run.form2(), QString("liverybox-form2-%1").arg(c.shown.width()));
         ASSERT_NE(run.form3(), nullptr);
         EXPECT_FALSE(run.form3()->isVisible());
         EXPECT_EQ(run.form3()->kitTypeFolderPart(), c.folderPart);
