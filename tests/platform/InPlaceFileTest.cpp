@@ -61,11 +61,13 @@ TEST(InPlaceFile, KnowsWhenTheFileAtItsPathIsNoLongerTheOneHeld)
     } cases[] = {
         {"untouched", [](const QString&) {}, true},
         {"written in place by another", [](const QString& p) { writeFile(p, "other"); }, true},
-        {"replaced by a rename", [](const QString& p) {
+        {"replaced by a rename",
+         [](const QString& p) {
              writeFile(p + ".new", "new");
              QFile::remove(p);
              QFile::rename(p + ".new", p);
-         }, false},
+         },
+         false},
         {"deleted", [](const QString& p) { QFile::remove(p); }, false},
     };
     for (const auto& c : cases) {

@@ -17,8 +17,11 @@ namespace {
 bool isPipeOrSocket(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0
+        && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 #else
     Q_UNUSED(path);
     return false;
@@ -38,7 +41,7 @@ bool InPlaceFile::open(const QString& path, Missing missing)
         mode |= QIODevice::ExistingOnly;
     // A folder is not a file to edit, and opening a pipe would wait for a writer for ever.
     if (QFileInfo(path).isDir() || isPipeOrSocket(path)) {
-        m_error = QStringLiteral("It is not a file.");
+        m_error = QStringLiteral("It is not a file");
         return false;
     }
     return m_file.open(mode);
@@ -55,8 +58,12 @@ bool InPlaceFile::isStillAtPath() const
     if (!m_file.isOpen())
         return false;
 #ifdef Q_OS_UNIX
-    struct stat held {};
-    struct stat atPath {};
+    struct stat held
+    {
+    };
+    struct stat atPath
+    {
+    };
     if (::fstat(m_file.handle(), &held) != 0 || ::stat(QFile::encodeName(m_file.fileName()).constData(), &atPath) != 0)
         return false;
     return held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino && held.st_nlink > 0;

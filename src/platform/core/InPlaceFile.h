@@ -48,7 +48,6 @@ public:
 private:
     QFile m_file;
     QString m_error; // what went wrong outside the QFile
-
 };
 
 } // namespace platform

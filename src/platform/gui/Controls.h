@@ -11,8 +11,7 @@ namespace platform {
 
 // A window's controls keep their designer names as object names ("Command1", "cmbName3"), so that
 // tests and readers find each by the name the window's description gives it.
-template <typename Control, typename... Args>
-Control* makeControl(QWidget* parent, const QString& name, Args&&... args)
+template <typename Control, typename... Args> Control* makeControl(QWidget* parent, const QString& name, Args&&... args)
 {
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(name);

@@ -39,7 +39,7 @@ void OpenFileDialog::ShowOpen(QWidget* parent)
         dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
     }
     FileName = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                      : QString();
+                                                                                       : QString();
 }
 
 OpenFileDialog::Script& OpenFileDialog::Script::choose(const QString& fileName)

@@ -1,0 +1,15 @@
+#include "platform/core/FolderCopy.h"
+
+#include "platform/core/StagingFolder.h"
+
+namespace platform {
+
+Outcome copyFolderContents(const QString& source, const QString& target)
+{
+    StagingFolder staging(target);
+    if (const Outcome copied = staging.copyFrom(source); !copied.ok())
+        return copied;
+    return staging.moveIntoTarget();
+}
+
+} // namespace platform

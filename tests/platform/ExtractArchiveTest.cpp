@@ -1,0 +1,334 @@
+#include "platform/core/ExtractArchive.h"
+
+#include "support/ArchiveMaker.h"
+#include "support/Files.h"
+#include "support/Printers.h"
+#include "support/Rar4Writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testsupport::ArchiveEntry;
+using testsupport::ArchiveFormat;
+using testsupport::Rar4Entry;
+using testsupport::readBytes;
+using testsupport::treeOf;
+using testsupport::writeBytes;
+
+namespace {
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// A kit folder holding an earlier install, the kit folder of another side beside it, and the pack in
+// the folder above both.
+class Unpacking : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeBytes(destination + "/kit01.png", "old kit");
+        writeBytes(destination + "/sub/keep.txt", "kept");
+        writeBytes(sibling + "/kit01.png", "england kit");
+    }
+
+    void writeRar(const QList<Rar4Entry>& entries, quint16 flags = 0)
+    {
+        writeBytes(pack, testsupport::rar4Archive(entries, flags));
+    }
+    void writeZip(const QList<ArchiveEntry>& entries, ArchiveFormat format = ArchiveFormat::Zip)
+    {
+        ASSERT_TRUE(testsupport::writeArchive(pack, entries, format));
+    }
+
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QString uniforms = root + "/game/data/gfx/uniforms";
+    const QString destination = uniforms + "/india";
+    const QString sibling = uniforms + "/england";
+    const QString pack = root + "/pack.rar";
+};
+
+struct HostileCase
+{
+    const char* title;
+    std::function<QByteArray(const QString& root)> archive;
+    QString reason; // a part of the reason returned: the entry's name where there is one
+};
+
+QByteArray zipBytes(const QList<ArchiveEntry>& entries, ArchiveFormat format = ArchiveFormat::Zip)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("made.zip");
+    EXPECT_TRUE(testsupport::writeArchive(path, entries, format));
+    return readBytes(path);
+}
+
+// Breaks the first copy of `marker` in `bytes`.
+QByteArray damaged(QByteArray bytes, const QByteArray& marker)
+{
+    const qsizetype at = bytes.indexOf(marker);
+    EXPECT_GE(at, 0);
+    bytes[at] = char(bytes[at] ^ 0x55);
+    return bytes;
+}
+
+const QByteArray newKit = "new kit, which must not land";
+
+const HostileCase hostileCases[] = {
+    {"ZIP entry climbing out",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}, {"../england/kit01.png", "evil"}});
+     },
+     "\"../england/kit01.png\""},
+    {"ZIP entry climbing out by backslashes",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}, {"sub\\..\\..\\evil.png", "evil"}});
+     },
+     "sub/../../evil.png"},
+    {"RAR entry climbing out",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"..\\england\\kit01.png", "evil"}});
+     },
+     "england/kit01.png"},
+    {"ZIP entry with an absolute path",
+     [](const QString& root) {
+         return zipBytes({{"kit01.png", newKit}, {root + "/evil.png", "evil"}});
+     },
+     "evil.png\" has an absolute path"},
+    {"RAR entry with an absolute path",
+     [](const QString& root) {
+         return testsupport::rar4Archive(
+             {{"kit01.png", newKit},
+              {QString(root + "/evil.png").replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8(), "evil"}});
+     },
+     "evil.png\" has an absolute path"},
+    {"ZIP entry with a drive letter",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}, {"C:\\evil.png", "evil"}});
+     },
+     "\"C:/evil.png\" names a drive"},
+    {"RAR entry with a drive letter",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"c:evil.png", "evil"}});
+     },
+     "\"c:evil.png\" names a drive"},
+    {"RAR entry without a name",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"", "evil"}});
+     },
+     "has no name"},
+    {"ZIP symbolic link pointing out",
+     [](const QString&) {
+         return zipBytes(
+             {{"kit01.png", newKit}, {"link", {}, ArchiveEntry::Symlink, "../england"}, {"link/kit01.png", "evil"}});
+     },
+     "\"link\" is a symbolic link"},
+    {"RAR symbolic link pointing out",
+     [](const QString&) {
+         return testsupport::rar4Archive(
+             {{"kit01.png", newKit}, {"link", "../england", Rar4Entry::Symlink}, {"link\\kit01.png", "evil"}});
+     },
+     "\"link\" is a symbolic link"},
+    // Neither RAR 4 nor ZIP can carry a hard link; a tar can, and is no pack.
+    {"hard link pointing out",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}, {"hard", {}, ArchiveEntry::Hardlink, "../england/kit01.png"}},
+                         ArchiveFormat::Tar);
+     },
+     "not a RAR or ZIP archive"},
+    {"FIFO",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"pipe", {}, Rar4Entry::Fifo}});
+     },
+     "\"pipe\" is a FIFO"},
+    {"device",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"dev", {}, Rar4Entry::Device}});
+     },
+     "\"dev\" is a device"},
+    {"RAR with a damaged header",
+     [](const QString&) {
+         return damaged(testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}), "kit02.png");
+     },
+     "after \"kit01.png\": Header CRC error"},
+    {"RAR cut short",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"big.png", randomBytes(5000)}}).chopped(3000);
+     },
+     "at \"big.png\": Truncated RAR file data"},
+    {"ZIP cut short",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}, {"big.png", randomBytes(50000)}}).chopped(30000);
+     },
+     "big.png"},
+    {"ZIP with a bad CRC",
+     [](const QString&) {
+         return damaged(zipBytes({{"kit01.png", newKit}}, ArchiveFormat::StoredZip), "must not land");
+     },
+     "at \"kit01.png\": ZIP bad CRC"},
+    {"ZIP with damaged compressed data",
+     [](const QString&) {
+         const QByteArray content = QByteArray("kit ").repeated(5000);
+         QByteArray bytes = zipBytes({{"kit01.png", content}});
+         bytes[bytes.size() / 3] = char(bytes[bytes.size() / 3] ^ 0xFF);
+         return bytes;
+     },
+     "kit01.png"},
+    {"encrypted RAR entry",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "secret", Rar4Entry::File, true}});
+     },
+     "\"kit02.png\" is encrypted"},
+    {"solid RAR",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}, testsupport::Rar4Solid);
+     },
+     "RAR solid archive support unavailable"},
+    {"first volume of a multi-volume RAR",
+     [](const QString&) {
+         return testsupport::rar4Archive(
+             {{"kit01.png", newKit}, {"kit02.png", "first half", Rar4Entry::File, false, true}},
+             testsupport::Rar4Volume);
+     },
+     "kit02.png"},
+    {"ZIP without entries", [](const QString&) { return zipBytes({}); }, "holds no file"},
+    {"RAR holding only folders",
+     [](const QString&) {
+         return testsupport::rar4Archive({{"sub", {}, Rar4Entry::Folder}, {"sub\\deeper", {}, Rar4Entry::Folder}});
+     },
+     "holds no file"},
+    {"empty file", [](const QString&) { return QByteArray(); }, "not a RAR or ZIP archive"},
+    {"text named like a pack", [](const QString&) { return QByteArray("kit01.png\r\n"); }, "not a RAR or ZIP archive"},
+};
+
+} // namespace
+
+TEST_F(Unpacking, HostileAndDamagedArchivesChangeNothing)
+{
+    for (const HostileCase& hostile : hostileCases) {
+        SCOPED_TRACE(hostile.title);
+        writeBytes(pack, hostile.archive(root));
+        const auto before = treeOf(root);
+
+        const platform::Outcome outcome = platform::ExtractArchive(pack, destination);
+
+        EXPECT_FALSE(outcome.ok());
+        EXPECT_TRUE(outcome.error.contains(hostile.reason)) << outcome.error.toStdString();
+        // The destination, its sibling, the parents and the pack's own folder are as they were, and no
+        // staging folder is left behind.
+        EXPECT_EQ(treeOf(root), before);
+    }
+}
+
+TEST_F(Unpacking, AMissingArchiveIsReported)
+{
+    const auto before = treeOf(root);
+    const platform::Outcome outcome = platform::ExtractArchive(root + "/nothing.rar", destination);
+    EXPECT_EQ(outcome.error, "The archive does not exist.");
+    EXPECT_EQ(treeOf(root), before);
+}
+
+TEST_F(Unpacking, ADestinationThatIsAFileIsReported)
+{
+    writeRar({{"kit01.png", newKit}});
+    writeBytes(uniforms + "/white", "a file where a folder should be");
+    const auto before = treeOf(root);
+    EXPECT_TRUE(platform::ExtractArchive(pack, uniforms + "/white").error.endsWith("white\" is not a folder."));
+    EXPECT_EQ(treeOf(root), before);
+}
+
+TEST_F(Unpacking, AFailedUnpackIntoAMissingFolderCreatesNone)
+{
+    writeRar({{"kit01.png", newKit}, {"link", "../england", Rar4Entry::Symlink}});
+    const auto before = treeOf(root);
+    EXPECT_FALSE(platform::ExtractArchive(pack, root + "/game/data/gfx/white/india").ok());
+    EXPECT_EQ(treeOf(root), before);
+}
+
+TEST_F(Unpacking, BothFormatsUnpackNestedFoldersAndBackslashNames)
+{
+    const QByteArray big = randomBytes(3 * 1024 * 1024); // many blocks, in both formats
+    const std::function<void()> writers[] = {
+        [&] {
+            writeRar({{"kit01.png", "new kit"},
+                      {"sub\\deeper\\a.png", big},
+                      {"other", {}, Rar4Entry::Folder},
+                      {"other\\b.png", "b"},
+                      {"empty", {}, Rar4Entry::Folder}});
+        },
+        [&] {
+            writeZip({{"kit01.png", "new kit"},
+                      {"sub\\deeper\\a.png", big},
+                      {"other/", {}, ArchiveEntry::Folder},
+                      {"other/b.png", "b"},
+                      {"empty\\", {}}});
+        },
+    };
+    for (const auto& write : writers) {
+        write();
+        const platform::Outcome outcome = platform::ExtractArchive(pack, destination);
+        ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        const QMap<QString, QByteArray> expected{
+            {"kit01.png", "new kit"},  {"sub", "<folder>"},   {"sub/keep.txt", "kept"}, {"sub/deeper", "<folder>"},
+            {"sub/deeper/a.png", big}, {"other", "<folder>"}, {"other/b.png", "b"},     {"empty", "<folder>"},
+        };
+        EXPECT_EQ(treeOf(destination), expected);
+        EXPECT_EQ(treeOf(sibling), (QMap<QString, QByteArray>{{"kit01.png", "england kit"}}));
+        ASSERT_TRUE(QDir(destination + "/other").removeRecursively());
+        ASSERT_TRUE(QDir(destination + "/empty").removeRecursively());
+        ASSERT_TRUE(QDir(destination + "/sub/deeper").removeRecursively());
+    }
+}
+
+TEST_F(Unpacking, TheFormatIsToldByContentNotByName)
+{
+    writeZip({{"kit01.png", "from a zip"}});
+    EXPECT_TRUE(platform::ExtractArchive(pack, destination).ok()); // pack.rar holds a ZIP
+    EXPECT_EQ(readBytes(destination + "/kit01.png"), "from a zip");
+
+    const QString zipName = root + "/pack.zip";
+    writeBytes(zipName, testsupport::rar4Archive({{"kit01.png", "from a rar"}}));
+    EXPECT_TRUE(platform::ExtractArchive(zipName, destination).ok());
+    EXPECT_EQ(readBytes(destination + "/kit01.png"), "from a rar");
+}
+
+TEST_F(Unpacking, AMissingDestinationIsCreatedInEitherSpelling)
+{
+    writeRar({{"kit01.png", "new kit"}});
+    const QString white = root + "/game/data/gfx/white";
+    EXPECT_TRUE(platform::ExtractArchive(pack, white + "/india").ok());
+    EXPECT_TRUE(platform::ExtractArchive(pack, QString(white + "/england\\")).ok());
+    EXPECT_EQ(treeOf(white),
+              (QMap<QString, QByteArray>{{"india", "<folder>"},
+                                         {"india/kit01.png", "new kit"},
+                                         {"england", "<folder>"},
+                                         {"england/kit01.png", "new kit"}}));
+}
+
+TEST_F(Unpacking, ExistingNamesInAnyCaseAreReplacedKeepingTheirSpelling)
+{
+    ASSERT_TRUE(QDir().rename(destination + "/kit01.png", destination + "/Kit01.PNG"));
+    ASSERT_TRUE(QDir().rename(destination + "/sub", destination + "/Sub"));
+    writeZip({{"kit01.png", "new kit"}, {"SUB/new.png", "new"}, {"sub/KEEP.TXT", "replaced"}});
+
+    ASSERT_TRUE(platform::ExtractArchive(pack, destination).ok());
+
+    EXPECT_EQ(
+        treeOf(destination),
+        (QMap<QString, QByteArray>{
+            {"Kit01.PNG", "new kit"}, {"Sub", "<folder>"}, {"Sub/keep.txt", "replaced"}, {"Sub/new.png", "new"}}));
+}

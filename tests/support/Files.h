@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+namespace testsupport {
+
+// Writes `bytes` as the whole file, creating its folders; a test failure when it cannot.
+void writeBytes(const QString& path, const QByteArray& bytes);
+QByteArray readBytes(const QString& path);
+
+// Everything below `root`, hidden entries included, by relative path: a file's content, "<folder>"
+// for a folder, "-> target" for a link and "<other>" for anything else. Two trees are equal exactly
+// when nothing was added, removed or changed.
+QMap<QString, QByteArray> treeOf(const QString& root);
+
+// A small tmpfs mounted on `folder` (created when missing) for the life of the object: a full disk,
+// or another file system inside a folder. Mounting needs privileges that a machine may not give;
+// mounted() tells, and reason() why not.
+class TmpfsMount
+{
+public:
+    TmpfsMount(const QString& folder, const QString& size);
+    ~TmpfsMount();
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    QString m_reason;
+};
+
+} // namespace testsupport
