@@ -31,7 +31,7 @@ const QString configName = QStringLiteral("config.ini");
 const QPoint label1Place = platform::twipsPoint(120, 1500);
 const QRect drive1Place = platform::twipsRect(120, 1920, 3495, 315);
 const QRect dir1Place = platform::twipsRect(120, 2400, 3495, 1440);
-const QRect command5Place = platform::twipsRect(120, 3960, 1215, 255);
+constexpr QRect command5Place{120, 3960, 1215, 255};
 
 // The first line, up to a line end (CR, LF or both) or the end of the file; whatever follows is not
 // the folder.
@@ -41,6 +41,20 @@ QByteArray firstLine(const QByteArray& bytes)
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
         ++end;
     return bytes.left(end);
+}
+
+QString confirmationText(const QString& folder)
+{
+    // The blank that leads the question parts it from the folder.
+    return folder + QStringLiteral(" Is this the correct Wicketfall folder ?");
+}
+
+QString userIniMissingText()
+{
+    // The sentences run together as the players know them.
+    return QStringLiteral("Cannot find essential Wicketfall files.Please check again if you have chosen the correct "
+                          "folder.Merely selecting the folder with the mouse is not sufficient.Please DOUBLE CLICK "
+                          "on a folder to choose it");
 }
 
 } // namespace
@@ -100,8 +114,8 @@ InstallerSetup::InstallerSetup(const InstallerProfile& profile, QWidget* window,
     m_picker->drive1()->setGeometry(drive1Place);
     m_picker->dir1()->setGeometry(dir1Place);
     if (profile.okButton) {
-        m_command5 = platform::makeControl<QPushButton>(window, QStringLiteral("Command5"), QStringLiteral("&Ok"));
-        m_command5->setGeometry(command5Place);
+        m_command5 = platform::makeControlAt<QPushButton>(window, QStringLiteral("Command5"), command5Place,
+                                                          QStringLiteral("&Ok"));
         connect(m_command5, &QPushButton::clicked, this, &InstallerSetup::Command5_Click);
     }
 }
@@ -116,20 +130,6 @@ QString InstallerSetup::configPath() const
 QString InstallerSetup::gameFolder() const
 {
     return m_picker->gameFolder();
-}
-
-QString InstallerSetup::confirmationText(const QString& folder)
-{
-    // The blank that leads the question parts it from the folder.
-    return folder + QStringLiteral(" Is this the correct Wicketfall folder ?");
-}
-
-QString InstallerSetup::userIniMissingText()
-{
-    // The sentences run together as the players know them.
-    return QStringLiteral("Cannot find essential Wicketfall files.Please check again if you have chosen the correct "
-                          "folder.Merely selecting the folder with the mouse is not sufficient.Please DOUBLE CLICK "
-                          "on a folder to choose it");
 }
 
 bool InstallerSetup::start(const std::function<void()>& ownStep)

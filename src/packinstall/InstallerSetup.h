@@ -98,9 +98,6 @@ public:
 
     gamefolder::GameFolderPicker* picker() const { return m_picker; }
 
-    static QString confirmationText(const QString& folder);
-    static QString userIniMissingText();
-
 private:
     void Command5_Click();
     // The configured or unconfigured look, and the stored folder in the picker; false when the program
