@@ -28,11 +28,6 @@ using testsupport::writeFile;
 
 namespace {
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 struct Installer
 {
     const char* name;
@@ -128,9 +123,10 @@ TEST(InstallerSetup, AnEmptyConfigShowsThePickerAndYesStoresTheFolderOnce)
 
         ASSERT_EQ(run.boxes.shown().size(), 1);
         EXPECT_EQ(run.boxes.shown()[0].title, "Confirmation");
-        EXPECT_EQ(run.boxes.shown()[0].text, native(run.game.root()) + " Is this the correct Wicketfall folder ?");
+        EXPECT_EQ(run.boxes.shown()[0].text,
+                  QDir::toNativeSeparators(run.game.root()) + " Is this the correct Wicketfall folder ?");
         EXPECT_EQ(run.boxes.shown()[0].buttons, MessageBox::Buttons::YesNo);
-        EXPECT_EQ(run.config(), QFile::encodeName(native(run.game.root())) + "\r\n");
+        EXPECT_EQ(run.config(), QFile::encodeName(QDir::toNativeSeparators(run.game.root())) + "\r\n");
         EXPECT_TRUE(run.setup->isConfigured());
         // The look follows the state at the start until the next one.
         EXPECT_TRUE(run.pickerShown());
@@ -145,7 +141,7 @@ TEST(InstallerSetup, AnEmptyConfigShowsThePickerAndYesStoresTheFolderOnce)
         ASSERT_TRUE(run.start());
         EXPECT_TRUE(run.setup->isConfigured());
         EXPECT_TRUE(run.pickerHidden());
-        EXPECT_EQ(run.setup->gameFolder(), native(run.game.root()));
+        EXPECT_EQ(run.setup->gameFolder(), QDir::toNativeSeparators(run.game.root()));
         EXPECT_EQ(run.ended.count(), 0);
     }
 }
@@ -168,7 +164,7 @@ TEST(InstallerSetup, AFilledConfigStartsConfiguredWithThePickerOnTheStoredFolder
 
             EXPECT_TRUE(run.setup->isConfigured());
             EXPECT_TRUE(run.pickerHidden());
-            EXPECT_EQ(run.setup->gameFolder(), native(run.game.root()));
+            EXPECT_EQ(run.setup->gameFolder(), QDir::toNativeSeparators(run.game.root()));
             EXPECT_EQ(run.setup->picker()->drive1()->drive(), run.setup->picker()->drive1()->driveOf(run.game.root()));
             if (run.profile.okButton) {
                 EXPECT_TRUE(child<QPushButton>(run.window.get(), "Command5")->isHidden());
@@ -311,7 +307,7 @@ TEST(InstallerSetup, AFolderWithoutTheGamesUserIniIsRefused)
             run.boxes.clear();
             run.boxes.answer(MessageBox::Answer::Yes);
             EXPECT_TRUE(run.setup->confirm());
-            EXPECT_EQ(run.config(), QFile::encodeName(native(run.game.root())) + "\r\n");
+            EXPECT_EQ(run.config(), QFile::encodeName(QDir::toNativeSeparators(run.game.root())) + "\r\n");
         }
     }
 }
@@ -332,7 +328,7 @@ TEST(InstallerSetup, NoChangesNothing)
         EXPECT_EQ(QDir(run.programDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{"config.ini"});
         EXPECT_FALSE(run.setup->isConfigured());
-        EXPECT_EQ(run.setup->gameFolder(), native(run.game.root()));
+        EXPECT_EQ(run.setup->gameFolder(), QDir::toNativeSeparators(run.game.root()));
         EXPECT_TRUE(run.pickerShown());
     }
 }
@@ -350,7 +346,7 @@ TEST(InstallerSetup, BannerwellsOkConfirmsAndDoesNothingOnceConfigured)
 
     run.boxes.answer(MessageBox::Answer::Yes);
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_EQ(run.config(), QFile::encodeName(native(run.game.root())) + "\r\n");
+    EXPECT_EQ(run.config(), QFile::encodeName(QDir::toNativeSeparators(run.game.root())) + "\r\n");
     EXPECT_EQ(run.boxes.shown().size(), 1);
 
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -381,7 +377,8 @@ TEST(InstallerSetup, AStoredFolderThatCannotBeOpenedEndsTheProgramWithAWayOut)
         ASSERT_EQ(run.boxes.shown().size(), 1);
         const QString text = run.boxes.shown()[0].text;
         EXPECT_TRUE(text.contains("\"" + QFile::decodeName(line) + "\"")) << text.toStdString();
-        EXPECT_TRUE(text.contains("Empty " + native(run.configPath()) + " to choose the folder again"))
+        EXPECT_TRUE(
+            text.contains("Empty " + QDir::toNativeSeparators(run.configPath()) + " to choose the folder again"))
             << text.toStdString();
         EXPECT_EQ(run.ended.count(), 1);
         EXPECT_FALSE(run.window->isVisible());

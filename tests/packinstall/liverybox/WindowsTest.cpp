@@ -22,11 +22,6 @@ using testsupport::readFile;
 
 namespace {
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QStringList itemsOf(const QComboBox* list)
 {
     QStringList items;
@@ -75,11 +70,13 @@ TEST(LiveryboxSetupWindow, UnconfiguredItAsksForTheFolderAndHandsItToTheTeamWind
     run.boxes.answer(MessageBox::Answer::Yes);
     QTest::mouseClick(child<QPushButton>(&run.form1, "Command1"), Qt::LeftButton);
 
-    EXPECT_EQ(run.boxes.texts(), QStringList{native(run.game.root()) + " Is this the correct Wicketfall folder ?"});
-    EXPECT_EQ(readFile(run.programFolder() + "/config.ini"), QFile::encodeName(native(run.game.root())) + "\r\n");
+    EXPECT_EQ(run.boxes.texts(),
+              QStringList{QDir::toNativeSeparators(run.game.root()) + " Is this the correct Wicketfall folder ?"});
+    EXPECT_EQ(readFile(run.programFolder() + "/config.ini"),
+              QFile::encodeName(QDir::toNativeSeparators(run.game.root())) + "\r\n");
     EXPECT_TRUE(run.form2()->isVisible());
     EXPECT_FALSE(run.form1.isVisible());
-    EXPECT_EQ(run.form2()->gameFolder(), native(run.game.root()));
+    EXPECT_EQ(run.form2()->gameFolder(), QDir::toNativeSeparators(run.game.root()));
     EXPECT_EQ(run.ended.count(), 0);
 }
 
@@ -109,7 +106,7 @@ TEST(LiveryboxSetupWindow, ConfiguredItGoesStraightOnWithTheStoredFolderAndThePi
     EXPECT_TRUE(child<QLabel>(&run.form1, "Label1")->isHidden());
     EXPECT_TRUE(child<QWidget>(&run.form1, "Drive1")->isHidden());
     EXPECT_TRUE(child<QWidget>(&run.form1, "Dir1")->isHidden());
-    EXPECT_EQ(run.form2()->gameFolder(), native(run.game.root()));
+    EXPECT_EQ(run.form2()->gameFolder(), QDir::toNativeSeparators(run.game.root()));
     testsupport::saveScreenshot(&run.form1, "liverybox-form1-configured");
 
     auto* cmb1 = child<QComboBox>(&run.form1, "cmb1");
@@ -196,7 +193,7 @@ TEST(LiveryboxTeamWindow, APickShowsTheCurrentKitOfTheKitTypeAndHandsTheTeamOn)
         EXPECT_FALSE(run.form3()->isVisible());
         EXPECT_EQ(run.form3()->kitTypeFolderPart(), c.folderPart);
         EXPECT_EQ(run.form3()->team(), c.team);
-        EXPECT_EQ(run.form3()->gameFolder(), native(run.game.root()));
+        EXPECT_EQ(run.form3()->gameFolder(), QDir::toNativeSeparators(run.game.root()));
     }
 }
 
