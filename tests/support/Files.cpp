@@ -65,4 +65,27 @@ TmpfsMount::~TmpfsMount()
         ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }
 
+void TmpfsMount::fill() const
+{
+    QFile filler(m_folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return;
+    // Whole blocks first, then single bytes for what is left of the last one.
+    for (const qsizetype size : {qsizetype(4096), qsizetype(1)}) {
+        const QByteArray chunk(size, 'f');
+        while (filler.write(chunk) == size) { }
+    }
+}
+
+void TmpfsMount::free() const
+{
+    QFile::remove(m_folder + QStringLiteral("/filler"));
+}
+
+bool TmpfsMount::remountReadOnly() const
+{
+    return m_mounted
+        && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 } // namespace testsupport

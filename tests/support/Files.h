@@ -29,6 +29,13 @@ public:
     bool mounted() const { return m_mounted; }
     const QString& reason() const { return m_reason; }
 
+    // Takes every byte left, in a file of its own there, so that no file on it can grow and no new one
+    // hold a byte; free() gives them back.
+    void fill() const;
+    void free() const;
+    // Mounts it again read-only: its files can still be read, none written.
+    bool remountReadOnly() const;
+
 private:
     QString m_folder;
     bool m_mounted = false;
