@@ -4,6 +4,7 @@
 #include "platform/gui/DirListBox.h"
 #include "platform/gui/DriveListBox.h"
 #include "platform/gui/MessageBox.h"
+#include "support/Files.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
@@ -397,4 +398,31 @@ TEST(InstallerSetup, ALockThatCannotBeMadeIsToldAndTheProgramRunsAsIfAlone)
         << run.boxes.shown()[0].text.toStdString();
     EXPECT_EQ(run.ended.count(), 0);
     EXPECT_TRUE(run.pickerShown());
+}
+
+TEST(InstallerSetup, AConfigThatCannotBeWrittenIsToldAndTheProgramStaysUnconfigured)
+{
+    SetupRun run(installers[0]);
+    // A program folder without write access, whoever runs the program.
+    run.folders.program = run.programDir.filePath("readonly");
+    testsupport::TmpfsMount disk(run.folders.program, "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString config = run.folders.program + "/config.ini";
+    writeFile(config, "");
+    ASSERT_TRUE(disk.remountReadOnly());
+    ASSERT_TRUE(run.start());
+    run.openGameFolder(run.game.root());
+
+    run.boxes.answer(MessageBox::Answer::Yes);
+    EXPECT_FALSE(run.setup->confirm());
+    ASSERT_EQ(run.boxes.shown().size(), 2);
+    const QString text = run.boxes.shown()[1].text;
+    EXPECT_TRUE(text.startsWith("The Wicketfall folder cannot be stored in " + QDir::toNativeSeparators(config) + ": "))
+        << text.toStdString();
+    EXPECT_GT(text.size(), text.indexOf(": ") + 2);
+    EXPECT_EQ(readFile(config), "");
+    EXPECT_FALSE(run.setup->isConfigured());
+    EXPECT_TRUE(run.pickerShown());
+    EXPECT_EQ(run.ended.count(), 0);
 }

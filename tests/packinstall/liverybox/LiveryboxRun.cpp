@@ -2,8 +2,8 @@
 
 #include "packinstall/liverybox/Form2.h"
 #include "packinstall/liverybox/Form3.h"
+#include "support/ComboPicks.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -21,20 +21,6 @@ void writeKitPicture(const QString& path, const QSize& size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(0x20, 0x40, 0xC0));
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
-}
-
-void pickItem(QComboBox* list, const QString& text)
-{
-    const int index = list->findText(text, Qt::MatchExactly);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
-    const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
-    EXPECT_EQ(list->currentText(), text);
 }
 
 LiveryboxRun::LiveryboxRun()
@@ -68,14 +54,14 @@ void LiveryboxRun::toTeamWindow(const QString& kitType)
     start(true);
     ASSERT_TRUE(form1.isVisible());
     if (!kitType.isEmpty())
-        pickItem(testsupport::child<QComboBox>(&form1, "cmb1"), kitType);
+        testsupport::pickItem(testsupport::child<QComboBox>(&form1, "cmb1"), kitType);
     QTest::mouseClick(testsupport::child<QPushButton>(&form1, "Command1"), Qt::LeftButton);
     ASSERT_TRUE(form2()->isVisible());
 }
 
 void LiveryboxRun::pickTeam(const QString& team)
 {
-    pickItem(testsupport::child<QComboBox>(form2(), "cmb1"), team);
+    testsupport::pickItem(testsupport::child<QComboBox>(form2(), "cmb1"), team);
 }
 
 void LiveryboxRun::choosePack(const QString& pack)

@@ -10,7 +10,6 @@
 #include <QSize>
 #include <QTemporaryDir>
 
-class QComboBox;
 class QLabel;
 
 namespace liverybox {
@@ -22,9 +21,6 @@ namespace liveryboxtest {
 
 // A kit picture that tells itself apart by its size.
 void writeKitPicture(const QString& path, const QSize& size);
-
-// Picks the item spelt `text` from the list's drop-down, as a user clicks it.
-void pickItem(QComboBox* list, const QString& text);
 
 // Liverybox over a temporary program folder (config.ini, the previews) and a game folder with kits,
 // its boxes and file dialogs scripted.

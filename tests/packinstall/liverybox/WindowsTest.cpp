@@ -4,6 +4,7 @@
 #include "packinstall/liverybox/KitFolders.h"
 #include "packinstall/liverybox/LiveryboxRun.h"
 #include "platform/gui/DirListBox.h"
+#include "support/ComboPicks.h"
 #include "support/FolderClicks.h"
 
 #include <QComboBox>
@@ -110,9 +111,9 @@ TEST(LiveryboxSetupWindow, ConfiguredItGoesStraightOnWithTheStoredFolderAndThePi
     testsupport::saveScreenshot(&run.form1, "liverybox-form1-configured");
 
     auto* cmb1 = child<QComboBox>(&run.form1, "cmb1");
-    liveryboxtest::pickItem(cmb1, "Test Kits");
+    testsupport::pickItem(cmb1, "Test Kits");
     EXPECT_EQ(run.form2()->kitType(), "Test Kits");
-    liveryboxtest::pickItem(cmb1, "ODI Kits");
+    testsupport::pickItem(cmb1, "ODI Kits");
     EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
     // Typing a kit type without picking it hands nothing on.
     cmb1->lineEdit()->selectAll();
