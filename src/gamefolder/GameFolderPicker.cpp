@@ -25,6 +25,14 @@ QString GameFolderPicker::gameFolder() const
     return m_dir1->path();
 }
 
+bool GameFolderPicker::setGameFolder(const QString& folder)
+{
+    if (!m_dir1->setPath(folder))
+        return false;
+    m_drive1->setDrive(m_dir1->path());
+    return true;
+}
+
 void GameFolderPicker::Drive1_Change()
 {
     const QString drive = m_drive1->drive();

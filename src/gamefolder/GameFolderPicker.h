@@ -28,6 +28,9 @@ public:
 
     // The chosen folder, as the folder list gives it.
     QString gameFolder() const;
+    // Opens `folder` in both lists, as a stored game folder is taken up again; false, with nothing
+    // changed, when it is not a folder that can be read.
+    bool setGameFolder(const QString& folder);
 
     void Drive1_Change();
 

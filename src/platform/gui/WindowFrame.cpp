@@ -11,4 +11,11 @@ void removeMaximizeButton(QWidget* window)
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
+void setFixedSingleFrame(QWidget* window, const QSize& size)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFixedSize(size);
+}
+
 } // namespace platform

@@ -1,0 +1,230 @@
+#include "packinstall/InstallerSetup.h"
+
+#include "gamefolder/GameFolderPicker.h"
+#include "packinstall/InstallerLook.h"
+#include "platform/core/FileCopy.h"
+#include "platform/core/FileNames.h"
+#include "platform/core/Presence.h"
+#include "platform/core/Programs.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/DirListBox.h"
+#include "platform/gui/DriveListBox.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Twips.h"
+#include "suite/ProgramRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using platform::MessageBox;
+
+namespace packinstall {
+
+namespace {
+
+const QString configName = QStringLiteral("config.ini");
+
+// Both installers keep the set-up in the same places of their left column (twips).
+const QPoint label1Place = platform::twipsPoint(120, 1500);
+const QRect drive1Place = platform::twipsRect(120, 1920, 3495, 315);
+const QRect dir1Place = platform::twipsRect(120, 2400, 3495, 1440);
+constexpr QRect command5Place{120, 3960, 1215, 255};
+
+// The first line, up to a line end (CR, LF or both) or the end of the file; whatever follows is not
+// the folder.
+QByteArray firstLine(const QByteArray& bytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    return bytes.left(end);
+}
+
+QString confirmationText(const QString& folder)
+{
+    // The blank that leads the question parts it from the folder.
+    return folder + QStringLiteral(" Is this the correct Wicketfall folder ?");
+}
+
+QString userIniMissingText()
+{
+    // The sentences run together as the players know them.
+    return QStringLiteral("Cannot find essential Wicketfall files.Please check again if you have chosen the correct "
+                          "folder.Merely selecting the folder with the mouse is not sufficient.Please DOUBLE CLICK "
+                          "on a folder to choose it");
+}
+
+} // namespace
+
+InstallerFolders InstallerFolders::ofThisProgram()
+{
+    return {platform::programFolder(), platform::SingleInstance::runtimeFolder()};
+}
+
+const InstallerProfile& InstallerProfile::liverybox()
+{
+    // The texts run their sentences together after a full stop: the players know them this way.
+    static const InstallerProfile profile{
+        suite::Program::Liverybox,
+        QStringLiteral("Liverybox is already running.Please press Ctrl-Alt-Del if you cannot see the program window "
+                       "select Liverybox and choose End Process/Application if this occurs"),
+        QStringLiteral("Config.ini missing.Reinstall Liverybox"),
+        QStringLiteral("Select your Wicketfall Installation folder"),
+        InstallerProfile::OwnStep::AfterInstanceCheck,
+        false,
+        std::nullopt,
+    };
+    return profile;
+}
+
+const InstallerProfile& InstallerProfile::bannerwell()
+{
+    // Bannerwell's window has always been captioned Liverybox 1.0, so its text names Liverybox as the
+    // process to end; the sentences run together as the players know them.
+    static const InstallerProfile profile{
+        suite::Program::Bannerwell,
+        QStringLiteral("Bannerwell is already running.Please press Ctrl-Alt-Del if you cannot see the program window "
+                       "select Liverybox and choose End Process/Application if this occurs"),
+        QStringLiteral("Config.ini missing.Reinstall Bannerwell"),
+        QStringLiteral("Select your Wicketfall Installation folder and press Ok"),
+        InstallerProfile::OwnStep::AfterConfigCheck,
+        true,
+        QRect(120, 2800, 3495, 1400),
+    };
+    return profile;
+}
+
+InstallerSetup::InstallerSetup(const InstallerProfile& profile, QWidget* window, QPushButton* command1,
+                               InstallerFolders folders)
+    : QObject(window)
+    , m_profile(profile)
+    , m_window(window)
+    , m_command1(command1)
+    , m_folders(std::move(folders))
+    , m_instance(std::make_unique<platform::SingleInstance>())
+    , m_label1(platform::makeControl<QLabel>(window, QStringLiteral("Label1"), profile.prompt))
+    , m_picker(new gamefolder::GameFolderPicker(window, QDir::currentPath()))
+{
+    setCaptionLook(m_label1, QStringLiteral("Book Antiqua"), 11.25);
+    m_label1->move(label1Place);
+    m_label1->adjustSize();
+    m_picker->drive1()->setGeometry(drive1Place);
+    m_picker->dir1()->setGeometry(dir1Place);
+    if (profile.okButton) {
+        m_command5 = platform::makeControlAt<QPushButton>(window, QStringLiteral("Command5"), command5Place,
+                                                          QStringLiteral("&Ok"));
+        connect(m_command5, &QPushButton::clicked, this, &InstallerSetup::Command5_Click);
+    }
+}
+
+InstallerSetup::~InstallerSetup() = default;
+
+QString InstallerSetup::configPath() const
+{
+    return QDir(m_folders.program).filePath(configName);
+}
+
+QString InstallerSetup::gameFolder() const
+{
+    return m_picker->gameFolder();
+}
+
+bool InstallerSetup::start(const std::function<void()>& ownStep)
+{
+    const QString programName = QString::fromLatin1(suite::programInfo(m_profile.program).executable);
+    if (!m_instance->acquire(programName, m_folders.lock)) {
+        if (m_instance->error().isEmpty()) {
+            endWith(m_profile.alreadyRunningText);
+            return false;
+        }
+        // Without a lock no other instance can be told apart either; the program runs as if alone.
+        MessageBox::show(m_window,
+                         QStringLiteral("Whether %1 is already running cannot be checked: %2")
+                             .arg(programName, m_instance->error()));
+    }
+    if (ownStep && m_profile.ownStep == InstallerProfile::OwnStep::AfterInstanceCheck)
+        ownStep();
+
+    if (!platform::isPresentExactly(m_folders.program, configName)) {
+        endWith(m_profile.configMissingText);
+        return false;
+    }
+    if (ownStep && m_profile.ownStep == InstallerProfile::OwnStep::AfterConfigCheck)
+        ownStep();
+
+    return takeUpConfig();
+}
+
+bool InstallerSetup::takeUpConfig()
+{
+    QFile config(configPath());
+    if (!config.open(QIODevice::ReadOnly)) {
+        endWith(QStringLiteral("%1 cannot be read: %2").arg(platform::shownPath(configPath()), config.errorString()));
+        return false;
+    }
+    const QByteArray bytes = config.readAll();
+    if (config.error() != QFileDevice::NoError) {
+        endWith(QStringLiteral("%1 cannot be read: %2").arg(platform::shownPath(configPath()), config.errorString()));
+        return false;
+    }
+
+    m_configured = !bytes.isEmpty();
+    if (m_configured) {
+        const QString stored = platform::pathFromBytes(firstLine(bytes));
+        if (stored.isEmpty() || !m_picker->setGameFolder(stored)) {
+            endWith(QStringLiteral("The Wicketfall folder \"%1\" stored in %2 cannot be opened.\nEmpty %2 to choose "
+                                   "the folder again.")
+                        .arg(stored, platform::shownPath(configPath())));
+            return false;
+        }
+        if (m_profile.configuredCommand1 && m_command1) {
+            const QRect& place = *m_profile.configuredCommand1;
+            m_command1->setGeometry(platform::twipsRect(place.x(), place.y(), place.width(), place.height()));
+        }
+    }
+    m_label1->setVisible(!m_configured);
+    m_picker->drive1()->setVisible(!m_configured);
+    m_picker->dir1()->setVisible(!m_configured);
+    if (m_command5)
+        m_command5->setVisible(!m_configured);
+    return true;
+}
+
+bool InstallerSetup::confirm()
+{
+    if (m_configured)
+        return true;
+    const QString folder = gameFolder();
+    if (MessageBox::show(m_window, confirmationText(folder), MessageBox::Buttons::YesNo, QStringLiteral("Confirmation"))
+        != MessageBox::Answer::Yes)
+        return false;
+    if (!platform::isPresentExactly(folder, QStringLiteral("user.ini"))) {
+        MessageBox::show(m_window, userIniMissingText(), MessageBox::Buttons::Ok, QStringLiteral("Error"));
+        return false;
+    }
+    QString error;
+    if (!platform::writeFileReplacing(configPath(), platform::pathToBytes(folder) + "\r\n", &error)) {
+        MessageBox::show(m_window,
+                         QStringLiteral("The Wicketfall folder cannot be stored in %1: %2")
+                             .arg(platform::shownPath(configPath()), error));
+        return false;
+    }
+    m_configured = true;
+    return true;
+}
+
+void InstallerSetup::Command5_Click()
+{
+    confirm();
+}
+
+void InstallerSetup::endWith(const QString& text)
+{
+    MessageBox::show(m_window, text);
+    suite::endProgram();
+}
+
+} // namespace packinstall
