@@ -288,19 +288,29 @@ TEST(BannerwellAdd, APackThatCannotBeUnpackedIsToldAndChangesNothing)
               (QStringList{"None installed", "Kept", "None installed", "None installed"}));
 }
 
-TEST(BannerwellAdd, ANameFileThatCannotBeWrittenIsToldWithoutSuccess)
+TEST(BannerwellAdd, AProgramFolderWithoutWriteAccessKeepsTheNameAndSaysWhy)
 {
     BannerwellRun run;
+    const QString program = run.folders.programFolder();
+    const Tree files = treeOf(program);
+    const testsupport::TmpfsMount disk(program, "1m");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        writeBytes(program + "/" + file.key(), file.value());
+    writeBytes(program + "/config.ini", QFile::encodeName(run.folders.gameFolder()) + "\r\n");
+    ASSERT_TRUE(disk.remountReadOnly());
     const QString pack = run.folders.writePack("stadium.rar", {{"score.png", "pack score"}});
-    run.start(true);
+    run.form1.Form_Load();
     run.choosePack(pack);
-    QFile::remove(run.folders.nameFile(4));
-    ASSERT_TRUE(QDir().mkdir(run.folders.nameFile(4)));
 
     run.addPreset("Preset 4", "Stadium");
 
     ASSERT_EQ(run.boxes.shown().size(), 1);
-    EXPECT_TRUE(run.boxes.shown()[0].text.contains(native(run.folders.nameFile(4))));
+    const QString text = run.boxes.shown()[0].text;
+    EXPECT_TRUE(text.contains(native(run.folders.nameFile(4)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(native(run.folders.presetFolder(4)))) << text.toStdString();
+    EXPECT_EQ(run.folders.nameFileBytes(4), "None installed\r\n");
     EXPECT_EQ(BannerwellRun::items(run.presetList()), emptySlots);
 }
 
