@@ -73,13 +73,7 @@ void BannerwellRun::choosePack(const QString& pack)
 void BannerwellRun::addPreset(const QString& slotText, const QString& name)
 {
     typeText(slotList(), slotText);
-    QLineEdit* box = nameBox();
-    box->selectAll();
-    if (name.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, name);
-    ASSERT_EQ(box->text(), name);
+    typeText(nameBox(), name);
     click("Command2");
 }
 
@@ -91,20 +85,25 @@ void BannerwellRun::usePreset(const QString& text)
 
 void BannerwellRun::typeText(QComboBox* list, const QString& text)
 {
-    QLineEdit* edit = list->lineEdit();
-    ASSERT_NE(edit, nullptr) << list->objectName().toStdString() << " cannot be typed into";
+    ASSERT_NE(list->lineEdit(), nullptr) << list->objectName().toStdString() << " cannot be typed into";
+    typeText(list->lineEdit(), text);
+    ASSERT_EQ(list->currentText(), text);
+}
+
+void BannerwellRun::typeText(QLineEdit* box, const QString& text)
+{
     // Typed as into a window in use, so that whatever reacts to the keys of a focused box does.
-    QWidget* window = list->window();
+    QWidget* window = box->window();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    edit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
-    edit->selectAll();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    box->selectAll();
     if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
     else
-        QTest::keyClicks(edit, text);
-    ASSERT_EQ(list->currentText(), text);
+        QTest::keyClicks(box, text);
+    ASSERT_EQ(box->text(), text);
 }
 
 } // namespace bannerwelltest
