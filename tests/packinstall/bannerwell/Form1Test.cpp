@@ -163,6 +163,9 @@ TEST(BannerwellPack, UnconfiguredTheFolderIsConfirmedFirstAndNoChoosesNothing)
     EXPECT_EQ(run.dialogs.shown()[0].title, "Select TV Popups Pack File");
     EXPECT_EQ(run.dialogs.shown()[0].filter, "RAR|*.rar|");
     EXPECT_TRUE(addControlsShown(run));
+    // The look stays unconfigured until the next start.
+    EXPECT_TRUE(run.button("Command5")->isVisible());
+    testsupport::saveScreenshot(&run.form1, "bannerwell-form1-unconfigured-pack-chosen");
 }
 
 TEST(BannerwellPack, AFolderWithoutUserIniIsRefusedAndNoDialogShows)
