@@ -2,8 +2,8 @@
 
 #include "gamefolder/GameFolderPicker.h"
 #include "packinstall/InstallerLook.h"
-#include "platform/core/FileCopy.h"
 #include "platform/core/FileNames.h"
+#include "platform/core/LineFile.h"
 #include "platform/core/Presence.h"
 #include "platform/core/Programs.h"
 #include "platform/core/SingleInstance.h"
@@ -15,7 +15,6 @@
 #include "suite/ProgramRun.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,16 +31,6 @@ const QPoint label1Place = platform::twipsPoint(120, 1500);
 const QRect drive1Place = platform::twipsRect(120, 1920, 3495, 315);
 const QRect dir1Place = platform::twipsRect(120, 2400, 3495, 1440);
 constexpr QRect command5Place{120, 3960, 1215, 255};
-
-// The first line, up to a line end (CR, LF or both) or the end of the file; whatever follows is not
-// the folder.
-QByteArray firstLine(const QByteArray& bytes)
-{
-    qsizetype end = 0;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-        ++end;
-    return bytes.left(end);
-}
 
 QString confirmationText(const QString& folder)
 {
@@ -160,20 +149,16 @@ bool InstallerSetup::start(const std::function<void()>& ownStep)
 
 bool InstallerSetup::takeUpConfig()
 {
-    QFile config(configPath());
-    if (!config.open(QIODevice::ReadOnly)) {
-        endWith(QStringLiteral("%1 cannot be read: %2").arg(platform::shownPath(configPath()), config.errorString()));
-        return false;
-    }
-    const QByteArray bytes = config.readAll();
-    if (config.error() != QFileDevice::NoError) {
-        endWith(QStringLiteral("%1 cannot be read: %2").arg(platform::shownPath(configPath()), config.errorString()));
+    std::optional<QByteArray> line;
+    if (const platform::Outcome read = platform::readFirstLine(configPath(), &line); !read.ok()) {
+        endWith(QStringLiteral("%1 cannot be read: %2").arg(platform::shownPath(configPath()), read.error));
         return false;
     }
 
-    m_configured = !bytes.isEmpty();
+    // An empty file has no first line; one that holds only a line end names an empty folder.
+    m_configured = line.has_value();
     if (m_configured) {
-        const QString stored = platform::pathFromBytes(firstLine(bytes));
+        const QString stored = platform::pathFromBytes(*line);
         if (stored.isEmpty() || !m_picker->setGameFolder(stored)) {
             endWith(QStringLiteral("The Wicketfall folder \"%1\" stored in %2 cannot be opened.\nEmpty %2 to choose "
                                    "the folder again.")
@@ -205,11 +190,11 @@ bool InstallerSetup::confirm()
         MessageBox::show(m_window, userIniMissingText(), MessageBox::Buttons::Ok, QStringLiteral("Error"));
         return false;
     }
-    QString error;
-    if (!platform::writeFileReplacing(configPath(), platform::pathToBytes(folder) + "\r\n", &error)) {
+    if (const platform::Outcome written = platform::writeLineReplacing(configPath(), platform::pathToBytes(folder));
+        !written.ok()) {
         MessageBox::show(m_window,
                          QStringLiteral("The Wicketfall folder cannot be stored in %1: %2")
-                             .arg(platform::shownPath(configPath()), error));
+                             .arg(platform::shownPath(configPath()), written.error));
         return false;
     }
     m_configured = true;

@@ -21,7 +21,9 @@ bool writeFileReplacing(const QString& target, const QByteArray& bytes, QString*
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return fail(error, out.errorString());
-    if (out.write(bytes) != bytes.size()) {
+    // Qt 6.4's commit() renames the file into place even when writing out its buffer fails (a full
+    // disk): the buffer is flushed and checked first.
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
         const QString why = out.errorString();
         out.cancelWriting();
         return fail(error, why);
