@@ -1,4 +1,6 @@
 #include "platform/core/FileCopy.h"
+#include "support/Files.h"
+#include "support/TeamFileBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,4 +25,44 @@ TEST(FileCopy, ReplacesTheTargetWholeAndReportsAMissingSource)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(platform::copyFileReplacing(source, dir.filePath("no/such/folder/x.ctm"), &error));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
+}
+
+TEST(FileCopy, AFullDiskLeavesTheTargetAsItWasAndSaysWhy)
+{
+    QTemporaryDir elsewhere;
+    // Under Qt's write buffer and over it: a small write reaches the disk only when the file is closed.
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        bool copy;
+    } cases[] = {
+        {"small write", QByteArray(1500, 'n'), false},
+        {"large write", QByteArray(40000, 'n'), false},
+        {"small copy", QByteArray(1500, 'n'), true},
+        {"large copy", QByteArray(40000, 'n'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString disk = dir.filePath("disk");
+        const testsupport::TmpfsMount mount(disk, "80k");
+        if (!mount.mounted())
+            GTEST_SKIP() << mount.reason().toStdString();
+        const QString target = disk + "/AUS.ctm";
+        const QByteArray old(1500, 'o');
+        testsupport::writeFile(target, old);
+        const QString source = elsewhere.filePath("1.ctm");
+        testsupport::writeFile(source, c.bytes);
+        mount.fill();
+
+        QString error;
+        const bool written = c.copy ? platform::copyFileReplacing(source, target, &error)
+                                    : platform::writeFileReplacing(target, c.bytes, &error);
+
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, "No space left on device");
+        EXPECT_EQ(testsupport::readFile(target), old);
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files), QStringList({"AUS.ctm", "filler"})); // no file half made
+    }
 }
