@@ -336,11 +336,17 @@ void Form1::Label_Click(int k)
 {
     if (!m_teamFile)
         return;
+    const teamdata::PlayerRead read = teamdata::readPlayer(*m_teamFile, k);
+    if (read.outcome == teamdata::PlayerRead::Outcome::FileReplaced) {
+        MessageBox::show(this, read.message);
+        unloadSquad();
+        return;
+    }
     player = k;
     m_pickedInLoadedSquad = true;
     m_name->setText(m_names[k - 1]->text());
 
-    const teamdata::PlayerFields fields = teamdata::decodePlayerFields(m_teamFile->record(k), k);
+    const teamdata::PlayerFields& fields = read.fields;
     for (int box = 1; box <= 10; ++box)
         m_numbers[box - 1]->setText(QString::number(fields.numbers[box - 1]));
     for (int combo = 1; combo <= 11; ++combo) {
@@ -369,6 +375,8 @@ void Form1::Command2_Click()
         MessageBox::show(this, message);
     if (result.outcome == teamdata::SaveResult::Outcome::Saved)
         m_names[player - 1]->setText(result.storedName);
+    if (result.outcome == teamdata::SaveResult::Outcome::FileReplaced)
+        unloadSquad();
 }
 
 void Form1::Command1_Click()

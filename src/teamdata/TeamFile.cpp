@@ -1,6 +1,6 @@
 #include "teamdata/TeamFile.h"
 
-#include "teamdata/TeamFileLayout.h"
+#include "platform/core/FileNames.h"
 
 namespace teamdata {
 
@@ -12,6 +12,22 @@ QByteArray TeamFile::record(int player)
 QString TeamFile::playerName(int player)
 {
     return decodeName(read(recordOffset(player), nameLength));
+}
+
+std::optional<QString> TeamFile::replacedProblem() const
+{
+    if (isStillAtPath())
+        return std::nullopt;
+    return QStringLiteral("The team file %1 was replaced or removed since the squad was loaded; nothing was read "
+                          "from it or written to it. Please pick the squad again from the Teams menu.")
+        .arg(platform::shownPath(path()));
+}
+
+PlayerRead readPlayer(TeamFile& file, int player)
+{
+    if (const auto problem = file.replacedProblem())
+        return {PlayerRead::Outcome::FileReplaced, {}, *problem};
+    return {PlayerRead::Outcome::Read, decodePlayerFields(file.record(player), player), {}};
 }
 
 } // namespace teamdata

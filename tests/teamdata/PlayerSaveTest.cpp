@@ -1,4 +1,5 @@
 #include "teamdata/PlayerSave.h"
+#include "platform/core/FileCopy.h"
 #include "support/TeamFileBuilder.h"
 #include "teamdata/TeamFile.h"
 #include "teamdata/TeamFileLayout.h"
@@ -235,6 +236,19 @@ TEST_F(PlayerSaveTest, NoPlayerSelectedDoesNothingAtAll)
     EXPECT_EQ(result.outcome, SaveResult::Outcome::NothingSelected);
     EXPECT_EQ(after(), before);
     EXPECT_TRUE(result.messages.isEmpty());
+}
+
+TEST_F(PlayerSaveTest, AFileReplacedSinceTheLoadIsNotWritten)
+{
+    load();
+    const QByteArray replacement = TeamFileBuilder().name(2, "Restored").bytes();
+    ASSERT_TRUE(platform::writeFileReplacing(path, replacement));
+    const SaveResult result = savePlayer(file, validEdits(2));
+    EXPECT_EQ(result.outcome, SaveResult::Outcome::FileReplaced);
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_TRUE(result.messages[0].contains(" was replaced or removed since the squad was loaded"))
+        << result.messages[0].toStdString();
+    EXPECT_EQ(after(), replacement);
 }
 
 TEST_F(PlayerSaveTest, CaptainAndStarLimits)
