@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using gamefolder::GameFolderSetup;
@@ -185,6 +186,55 @@ TEST(GameFolderSetup, AFullDiskStopsTheSetUpWithEveryFileWrittenWholeOrNotAtAll)
         EXPECT_EQ(QDir(disk).entryList(QDir::Files).size(), c.backupsMade + 1); // nothing half made
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(completed.count(), 0);
+    }
+}
+
+TEST(GameFolderSetup, OnlyFilesAreBackedUpAndAnythingElseIsNamed)
+{
+    const struct
+    {
+        const char* what;
+        const char* code;
+        std::function<void(const QString& teamFile)> make;
+        int backupsMade;
+        bool completed;
+    } cases[] = {
+        // Reading a pipe would wait for a writer for ever, reading a device would never end.
+        {"a pipe", "AUS", [](const QString& f) { ::mkfifo(QFile::encodeName(f).constData(), 0600); }, 0, false},
+        {"a link to a device", "SRL", [](const QString& f) { QFile::link("/dev/zero", f); }, 8, false},
+        {"a folder", "ZIM", [](const QString& f) { QDir().mkpath(f); }, 10, false},
+        {"a link to a team file", "SAF", [](const QString& f) { QFile::link(QFileInfo(f).path() + "/AUS.ctm", f); }, 20,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupWindow setup;
+        const QString teamFile = setup.game.teamFilePath(c.code);
+        setup.game.removeTeamFile(c.code);
+        c.make(teamFile);
+
+        testsupport::openFolder(setup.dir1(), setup.game.root());
+        setup.clickOk();
+
+        if (c.completed) {
+            EXPECT_EQ(setup.boxes.shown().size(), 1) << setup.boxes.texts().join('|').toStdString();
+        } else {
+            ASSERT_EQ(setup.boxes.shown().size(), 2);
+            EXPECT_EQ(setup.boxes.shown()[1].text,
+                      "The team file " + platform::shownPath(teamFile) + " cannot be backed up to "
+                          + platform::shownPath(setup.backup(c.backupsMade + 1))
+                          + ": It is not a file but a folder, a device or a pipe\n\nPlease choose the folder "
+                            "where Wicketfall is installed.");
+        }
+        for (const teamdata::Team& team : teamdata::teamTable) {
+            if (team.backupNumber <= c.backupsMade)
+                EXPECT_EQ(readFile(setup.backup(team.backupNumber)), readFile(setup.game.teamFilePath(team.code)))
+                    << team.code;
+            else
+                EXPECT_FALSE(QFileInfo::exists(setup.backup(team.backupNumber))) << team.code;
+        }
+        EXPECT_EQ(QFileInfo(setup.game.workingFolder() + "/Path1.TXT").isFile(), c.completed);
+        EXPECT_EQ(setup.completed.count(), c.completed ? 1 : 0);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(FileCopy, ReplacesTheTargetWholeAndReportsAMissingSource)
 {
     QTemporaryDir dir;
@@ -64,5 +66,37 @@ TEST(FileCopy, AFullDiskLeavesTheTargetAsItWasAndSaysWhy)
         EXPECT_EQ(error, "No space left on device");
         EXPECT_EQ(testsupport::readFile(target), old);
         EXPECT_EQ(QDir(disk).entryList(QDir::Files), QStringList({"AUS.ctm", "filler"})); // no file half made
+    }
+}
+
+TEST(FileCopy, CopiesOnlyAFileOrWhatALinkLeadsTo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file");
+    testsupport::writeFile(file, "the file's bytes");
+    const QString target = dir.filePath("target");
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString& source)> make;
+        bool copied;
+    } cases[] = {
+        {"a file", [&](const QString& s) { testsupport::writeFile(s, "the file's bytes"); }, true},
+        {"a link to a file", [&](const QString& s) { QFile::link(file, s); }, true},
+        // Reading would wait for a writer for ever.
+        {"a pipe", [](const QString& s) { ::mkfifo(QFile::encodeName(s).constData(), 0600); }, false},
+        // Reading would never end.
+        {"a link to a device", [](const QString& s) { QFile::link("/dev/zero", s); }, false},
+        {"a folder", [](const QString& s) { QDir().mkpath(s); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString source = dir.filePath(c.what);
+        c.make(source);
+        testsupport::writeFile(target, "old");
+        QString error;
+        EXPECT_EQ(platform::copyFileReplacing(source, target, &error), c.copied);
+        EXPECT_EQ(testsupport::readFile(target), c.copied ? "the file's bytes" : "old");
+        EXPECT_EQ(error.isEmpty(), c.copied) << error.toStdString();
     }
 }

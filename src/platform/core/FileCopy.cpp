@@ -3,6 +3,7 @@
 #include "platform/core/DiskSync.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace platform {
@@ -53,6 +54,11 @@ bool writeFileReplacing(const QString& target, const QByteArray& bytes, QString*
 
 bool copyFileReplacing(const QString& source, const QString& target, QString* error)
 {
+    // Reading a pipe waits for a writer and a device may never end. A missing source is left to the
+    // open, which says so.
+    const QFileInfo info(source);
+    if (info.exists() && !info.isFile())
+        return fail(error, QStringLiteral("It is not a file but a folder, a device or a pipe"));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, in.errorString());
