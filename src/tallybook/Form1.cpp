@@ -300,20 +300,15 @@ bool Form1::Players()
     }
 
     const QString path = platform::gameFilePath(*gameFolder, file);
-    const QString shownPath = platform::shownPath(path);
     auto teamFile = std::make_unique<teamdata::TeamFile>();
     if (!teamFile->open(path)) {
         MessageBox::show(this,
                          QStringLiteral("The team file %1 cannot be opened for reading and writing: %2.")
-                             .arg(shownPath, teamFile->errorString()));
+                             .arg(platform::shownPath(path), teamFile->errorString()));
         return false;
     }
-    if (teamFile->size() < teamdata::minimumFileLength) {
-        MessageBox::show(this,
-                         QStringLiteral("The team file %1 holds %2 bytes; a team file holds at least %3.")
-                             .arg(shownPath)
-                             .arg(teamFile->size())
-                             .arg(teamdata::minimumFileLength));
+    if (const auto problem = teamFile->lengthProblem()) {
+        MessageBox::show(this, *problem);
         return false;
     }
 

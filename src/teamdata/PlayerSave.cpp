@@ -93,6 +93,8 @@ SaveResult savePlayer(TeamFile& file, const PlayerEdits& edits)
         return {};
     if (const auto problem = file.replacedProblem())
         return {SaveResult::Outcome::FileReplaced, false, {}, {*problem}};
+    if (const auto problem = file.lengthProblem())
+        return {SaveResult::Outcome::Failed, false, {}, {*problem + QStringLiteral(" The player was not saved.")}};
     if (const auto message = invalidEditMessage(edits))
         return {SaveResult::Outcome::Refused, false, {}, {*message}};
 

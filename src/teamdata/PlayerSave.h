@@ -49,7 +49,7 @@ struct SaveResult
 // Saves the selected player into the open team file: the captain and star check (and byte 40 when
 // the squad keeps at most one captain and two star players), the 22 field bytes, then the name, each
 // a single byte at its offset. Every value is validated, and the file checked to be still the one at
-// its path, before the first byte is written.
+// its path and long enough for the squad, before the first byte is written.
 SaveResult savePlayer(TeamFile& file, const PlayerEdits& edits);
 
 } // namespace teamdata

@@ -14,6 +14,16 @@ QString TeamFile::playerName(int player)
     return decodeName(read(recordOffset(player), nameLength));
 }
 
+std::optional<QString> TeamFile::lengthProblem() const
+{
+    if (size() >= minimumFileLength)
+        return std::nullopt;
+    return QStringLiteral("The team file %1 holds %2 bytes; a team file holds at least %3.")
+        .arg(platform::shownPath(path()))
+        .arg(size())
+        .arg(minimumFileLength);
+}
+
 std::optional<QString> TeamFile::replacedProblem() const
 {
     if (isStillAtPath())

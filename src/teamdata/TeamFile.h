@@ -22,6 +22,10 @@ public:
     QByteArray record(int player);
     QString playerName(int player);
 
+    // Why the file cannot hold a squad, or nothing: it is shorter than the 20 records. A file cut short
+    // after the load must not be written either, as a write past its end would fill the gap with zeros.
+    std::optional<QString> lengthProblem() const;
+
     // Why the file held open may no longer be read or written as the loaded squad, or nothing:
     // another program (Backfill's restore, a whole-file save) replaced it or deleted it since the load.
     std::optional<QString> replacedProblem() const;
