@@ -332,9 +332,12 @@ void Form1::Label_Click(int k)
     if (!m_teamFile)
         return;
     const teamdata::PlayerRead read = teamdata::readPlayer(*m_teamFile, k);
-    if (read.outcome == teamdata::PlayerRead::Outcome::FileReplaced) {
+    if (read.outcome != teamdata::PlayerRead::Outcome::Read) {
+        // Unread, the editor keeps the player it shows, so that a save never writes one player's
+        // values into another's record.
         MessageBox::show(this, read.message);
-        unloadSquad();
+        if (read.outcome == teamdata::PlayerRead::Outcome::FileReplaced)
+            unloadSquad();
         return;
     }
     player = k;

@@ -37,7 +37,16 @@ PlayerRead readPlayer(TeamFile& file, int player)
 {
     if (const auto problem = file.replacedProblem())
         return {PlayerRead::Outcome::FileReplaced, {}, *problem};
-    return {PlayerRead::Outcome::Read, decodePlayerFields(file.record(player), player), {}};
+    const QByteArray record = file.record(player);
+    if (record.size() == recordSize)
+        return {PlayerRead::Outcome::Read, decodePlayerFields(record, player), {}};
+    // Cut short since the load, or a failing drive: shown as zeros, a save would write them back.
+    const std::optional<QString> tooShort = file.lengthProblem();
+    const QString message = tooShort ? *tooShort + QStringLiteral(" Player %1 cannot be shown.").arg(player)
+                                     : QStringLiteral("Player %1 cannot be read from the team file %2: %3.")
+                                           .arg(player)
+                                           .arg(platform::shownPath(file.path()), file.errorString());
+    return {PlayerRead::Outcome::Failed, {}, message};
 }
 
 } // namespace teamdata

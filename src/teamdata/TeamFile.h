@@ -37,6 +37,7 @@ struct PlayerRead
     enum class Outcome {
         Read,
         FileReplaced, // the squad must be picked again: replacedProblem()
+        Failed,       // the record cannot be read whole; nothing to show
     };
     Outcome outcome = Outcome::Read;
     PlayerFields fields;

@@ -416,6 +416,42 @@ TEST_F(Form1Test, ATeamFileReplacedOrDeletedSinceTheLoadIsNeitherShownNorWritten
     expectSquadEnabled(true);
 }
 
+TEST_F(Form1Test, APlayerThatCannotBeReadLeavesTheEditorAsItWas)
+{
+    pick("mnuAustralia");
+    clickName(3);
+    text(1)->setText("99");
+    const auto editor = [this] {
+        QStringList shown;
+        for (int n = 1; n <= 11; ++n)
+            shown << text(n)->text() << QString::number(combo(n)->currentIndex());
+        return shown;
+    };
+    const QStringList shown = editor();
+    const QString teamFile = game.teamFilePath("AUS");
+    ASSERT_TRUE(QFile::resize(teamFile, 1340)); // cut short by another program
+    const QByteArray cut = game.teamFile("AUS");
+
+    clickName(20);
+
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"The team file " + teamFile
+                          + " holds 1340 bytes; a team file holds at least 1410. Player 20 cannot "
+                            "be shown."});
+    EXPECT_EQ(editor(), shown);
+    EXPECT_EQ(form.player, 3);
+    expectSquadEnabled(true);
+
+    // Nor can the shown player be saved into the short file.
+    boxes.clear();
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"The team file " + teamFile
+                          + " holds 1340 bytes; a team file holds at least 1410. The player was not "
+                            "saved."});
+    EXPECT_EQ(game.teamFile("AUS"), cut);
+}
+
 TEST(Form1CaseTest, TeamFilesAreFoundWhateverTheirCase)
 {
     GameFolder game("Data/DB");
