@@ -118,8 +118,8 @@ bool GameFolderSetup::backUpTeamFiles(const QString& gameFolder)
         QString error;
         if (!platform::copyFileReplacing(source, backup, &error)) {
             platform::MessageBox::show(this,
-                                       QStringLiteral("The team file %1 cannot be copied to %2: %3\n\nPlease choose "
-                                                      "the folder where Wicketfall is installed.")
+                                       QStringLiteral("The team file %1 cannot be backed up to %2: %3\n\nPlease "
+                                                      "choose the folder where Wicketfall is installed.")
                                            .arg(platform::shownPath(source), platform::shownPath(backup), error));
             return false;
         }

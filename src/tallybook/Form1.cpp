@@ -300,20 +300,15 @@ bool Form1::Players()
     }
 
     const QString path = platform::gameFilePath(*gameFolder, file);
-    const QString shownPath = platform::shownPath(path);
     auto teamFile = std::make_unique<teamdata::TeamFile>();
     if (!teamFile->open(path)) {
         MessageBox::show(this,
                          QStringLiteral("The team file %1 cannot be opened for reading and writing: %2.")
-                             .arg(shownPath, teamFile->errorString()));
+                             .arg(platform::shownPath(path), teamFile->errorString()));
         return false;
     }
-    if (teamFile->size() < teamdata::minimumFileLength) {
-        MessageBox::show(this,
-                         QStringLiteral("The team file %1 holds %2 bytes; a team file holds at least %3.")
-                             .arg(shownPath)
-                             .arg(teamFile->size())
-                             .arg(teamdata::minimumFileLength));
+    if (const auto problem = teamFile->lengthProblem()) {
+        MessageBox::show(this, *problem);
         return false;
     }
 
@@ -336,11 +331,20 @@ void Form1::Label_Click(int k)
 {
     if (!m_teamFile)
         return;
+    const teamdata::PlayerRead read = teamdata::readPlayer(*m_teamFile, k);
+    if (read.outcome != teamdata::PlayerRead::Outcome::Read) {
+        // Unread, the editor keeps the player it shows, so that a save never writes one player's
+        // values into another's record.
+        MessageBox::show(this, read.message);
+        if (read.outcome == teamdata::PlayerRead::Outcome::FileReplaced)
+            unloadSquad();
+        return;
+    }
     player = k;
     m_pickedInLoadedSquad = true;
     m_name->setText(m_names[k - 1]->text());
 
-    const teamdata::PlayerFields fields = teamdata::decodePlayerFields(m_teamFile->record(k), k);
+    const teamdata::PlayerFields& fields = read.fields;
     for (int box = 1; box <= 10; ++box)
         m_numbers[box - 1]->setText(QString::number(fields.numbers[box - 1]));
     for (int combo = 1; combo <= 11; ++combo) {
@@ -369,6 +373,8 @@ void Form1::Command2_Click()
         MessageBox::show(this, message);
     if (result.outcome == teamdata::SaveResult::Outcome::Saved)
         m_names[player - 1]->setText(result.storedName);
+    if (result.outcome == teamdata::SaveResult::Outcome::FileReplaced)
+        unloadSquad();
 }
 
 void Form1::Command1_Click()

@@ -91,12 +91,16 @@ SaveResult savePlayer(TeamFile& file, const PlayerEdits& edits)
 {
     if (edits.player < 1 || edits.player > playerCount)
         return {};
+    if (const auto problem = file.replacedProblem())
+        return {SaveResult::Outcome::FileReplaced, false, {}, {*problem}};
+    if (const auto problem = file.lengthProblem())
+        return {SaveResult::Outcome::Failed, false, {}, {*problem + QStringLiteral(" The player was not saved.")}};
     if (const auto message = invalidEditMessage(edits))
         return {SaveResult::Outcome::Refused, false, {}, {*message}};
 
     const int k = edits.player;
     const qint64 base = recordOffset(k);
-    SaveResult result{SaveResult::Outcome::Saved, false, {}};
+    SaveResult result{SaveResult::Outcome::Saved, false, {}, {}};
 
     const int special = edits.lists[specialAttributeCombo - 1];
     const auto count = countSquad(file, k, special);

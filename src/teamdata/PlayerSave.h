@@ -35,7 +35,8 @@ struct SaveResult
         NothingSelected, // player 0: nothing written, nothing shown
         Refused,         // invalid input: nothing written, one message shown
         Saved,
-        Failed, // a read or write of the team file failed: reported, the save stopped there
+        Failed,       // a read or write of the team file failed: reported, the save stopped there
+        FileReplaced, // the file held open is no longer the one at its path: nothing written, reported
     };
     Outcome outcome = Outcome::NothingSelected;
     bool specialAttributeWritten = false;
@@ -47,7 +48,8 @@ struct SaveResult
 
 // Saves the selected player into the open team file: the captain and star check (and byte 40 when
 // the squad keeps at most one captain and two star players), the 22 field bytes, then the name, each
-// a single byte at its offset. Every value is validated before the first byte is written.
+// a single byte at its offset. Every value is validated, and the file checked to be still the one at
+// its path and long enough for the squad, before the first byte is written.
 SaveResult savePlayer(TeamFile& file, const PlayerEdits& edits);
 
 } // namespace teamdata

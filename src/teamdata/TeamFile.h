@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/core/InPlaceFile.h"
+#include "teamdata/TeamFileLayout.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace teamdata {
 
@@ -18,6 +21,29 @@ public:
     // Record `player`'s 64 bytes, and its name as shown (up to the first 0x00).
     QByteArray record(int player);
     QString playerName(int player);
+
+    // Why the file cannot hold a squad, or nothing: it is shorter than the 20 records. A file cut short
+    // after the load must not be written either, as a write past its end would fill the gap with zeros.
+    std::optional<QString> lengthProblem() const;
+
+    // Why the file held open may no longer be read or written as the loaded squad, or nothing:
+    // another program (Backfill's restore, a whole-file save) replaced it or deleted it since the load.
+    std::optional<QString> replacedProblem() const;
 };
+
+// A clicked player's record as the editor shows it, or why it cannot be shown.
+struct PlayerRead
+{
+    enum class Outcome {
+        Read,
+        FileReplaced, // the squad must be picked again: replacedProblem()
+        Failed,       // the record cannot be read whole; nothing to show
+    };
+    Outcome outcome = Outcome::Read;
+    PlayerFields fields;
+    QString message; // for the user, when not read
+};
+
+PlayerRead readPlayer(TeamFile& file, int player);
 
 } // namespace teamdata

@@ -2,10 +2,12 @@
 #include "gamefolder/GameFolderPicker.h"
 #include "gamefolder/GameFolderSetup.h"
 #include "platform/core/ApplicationTitle.h"
+#include "platform/core/FileNames.h"
 #include "platform/gui/DirListBox.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/SimpleComboBox.h"
 #include "suite/ProgramRun.h"
+#include "support/Files.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
@@ -18,6 +20,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -250,6 +253,36 @@ TEST(Backfill, EachFailureIsReportedAndLeavesTheTeamFile)
         EXPECT_TRUE(backfill.form->isVisible());
         EXPECT_EQ(backfill.ended->count(), 0);
     }
+}
+
+TEST(Backfill, AFullDiskLeavesTheTeamFileAsItWasAndSaysSo)
+{
+    Backfill backfill;
+    QTemporaryDir dir;
+    const QString disk = dir.filePath("disk");
+    const testsupport::TmpfsMount mount(disk, "80k");
+    if (!mount.mounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    // The game's team folder lies on the disk that is full.
+    const QString target = disk + "/data/db/ATE.ctm";
+    const QByteArray teamFile = backfill.game.teamFile("ATE");
+    testsupport::writeFile(target, teamFile);
+    backfill.game.writePathFile(disk);
+    mount.fill();
+
+    backfill.pick(12);
+    backfill.restore();
+
+    ASSERT_EQ(backfill.boxes.shown().size(), 2) << backfill.boxes.texts().join('|').toStdString();
+    expectQuestion(backfill.boxes.shown()[0]);
+    EXPECT_EQ(backfill.boxes.shown()[1].text,
+              "The team file " + platform::shownPath(target)
+                  + " cannot be replaced: No space left on device\n\nNo team was "
+                    "restored.");
+    EXPECT_EQ(readFile(target), teamFile);
+    EXPECT_EQ(QDir(disk + "/data/db").entryList(QDir::Files), QStringList{"ATE.ctm"});
+    EXPECT_TRUE(backfill.form->isVisible());
+    EXPECT_EQ(backfill.ended->count(), 0);
 }
 
 TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)

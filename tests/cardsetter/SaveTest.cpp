@@ -1,6 +1,5 @@
 #include "Editor.h"
 
-#include "platform/core/FileCopy.h"
 #include "platform/gui/DirListBox.h"
 #include "support/ComboPicks.h"
 #include "support/Files.h"
@@ -301,10 +300,6 @@ TEST_F(SaveOnASmallDisk, AReadOnlyDiskKeepsTheFile)
 TEST_F(SaveOnASmallDisk, AFullDiskKeepsTheFileUntilThereIsRoomAgain)
 {
     disk.fill();
-    // Until the whole-file write checks its flush, Qt 6.4 reports a full disk as success to it; the
-    // save cannot know better than the write it relies on.
-    if (platform::writeFileReplacing(game + "/probe", QByteArray(100, 'p')))
-        GTEST_SKIP() << "platform::writeFileReplacing reports a write to a full disk as done";
     editor.clickSave();
     ASSERT_EQ(editor.boxes.shown().size(), 1);
     EXPECT_TRUE(editor.boxes.texts()[0].startsWith(cannotSave(path(), {}))) << editor.boxes.texts()[0].toStdString();

@@ -1,8 +1,10 @@
 #include "gamefolder/GameFolderSetup.h"
 #include "gamefolder/GameFolderPicker.h"
+#include "platform/core/FileNames.h"
 #include "platform/gui/DirListBox.h"
 #include "platform/gui/DriveListBox.h"
 #include "platform/gui/MessageBox.h"
+#include "support/Files.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
@@ -12,9 +14,13 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using gamefolder::GameFolderSetup;
 using platform::MessageBox;
@@ -129,6 +135,106 @@ TEST(GameFolderSetup, OkStopsAtTheFirstFileThatFailsAndStaysOpen)
         EXPECT_FALSE(QFileInfo(setup.game.workingFolder() + "/Path1.TXT").isFile());
         EXPECT_TRUE(setup.window.isVisible());
         EXPECT_EQ(setup.completed.count(), 0);
+    }
+}
+
+TEST(GameFolderSetup, AFullDiskStopsTheSetUpWithEveryFileWrittenWholeOrNotAtAll)
+{
+    const struct
+    {
+        const char* what;
+        int roomFor; // small files, one block each, beside the Path1.TXT already there
+        int backupsMade;
+        const char* failed; // the file the message names
+    } cases[] = {
+        {"room for eight backups", 8, 8, "SRL.ctm"},
+        {"room for the backups but not for Path1.TXT", 20, 20, "Path1.TXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFolder game;
+        QTemporaryDir dir;
+        const QString disk = dir.filePath("disk");
+        const qint64 block = ::sysconf(_SC_PAGESIZE);
+        const testsupport::TmpfsMount mount(disk, QString::number(block * (1 + c.roomFor)));
+        if (!mount.mounted())
+            GTEST_SKIP() << mount.reason().toStdString();
+        // The working folder lies on the disk, with the Path1.TXT of an earlier set-up.
+        const QString pathFile = disk + "/Path1.TXT";
+        testsupport::writeFile(pathFile, "/an/earlier/game");
+        testsupport::CurrentProgram program{suite::Program::Tallybook};
+        MessageBox::Script boxes;
+        GameFolderSetup window(GameFolderSetup::Frame::Tallybook, disk);
+        QSignalSpy completed(&window, &GameFolderSetup::completed);
+        window.show();
+
+        testsupport::openFolder(window.picker()->dir1(), game.root());
+        QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+
+        ASSERT_EQ(boxes.shown().size(), 2) << boxes.texts().join('|').toStdString();
+        const QString& message = boxes.shown()[1].text;
+        EXPECT_TRUE(message.contains(c.failed)) << message.toStdString();
+        EXPECT_TRUE(message.contains("No space left on device")) << message.toStdString();
+        for (const teamdata::Team& team : teamdata::teamTable) {
+            const QString backup = disk + "/" + team.backupFileName();
+            if (team.backupNumber <= c.backupsMade)
+                EXPECT_EQ(readFile(backup), game.teamFile(team.code)) << team.code;
+            else
+                EXPECT_FALSE(QFileInfo::exists(backup)) << team.code;
+        }
+        EXPECT_EQ(readFile(pathFile), "/an/earlier/game");
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files).size(), c.backupsMade + 1); // nothing half made
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(completed.count(), 0);
+    }
+}
+
+TEST(GameFolderSetup, OnlyFilesAreBackedUpAndAnythingElseIsNamed)
+{
+    const struct
+    {
+        const char* what;
+        const char* code;
+        std::function<void(const QString& teamFile)> make;
+        int backupsMade;
+        bool completed;
+    } cases[] = {
+        // Reading a pipe would wait for a writer for ever, reading a device would never end.
+        {"a pipe", "AUS", [](const QString& f) { ::mkfifo(QFile::encodeName(f).constData(), 0600); }, 0, false},
+        {"a link to a device", "SRL", [](const QString& f) { QFile::link("/dev/zero", f); }, 8, false},
+        {"a folder", "ZIM", [](const QString& f) { QDir().mkpath(f); }, 10, false},
+        {"a link to a team file", "SAF", [](const QString& f) { QFile::link(QFileInfo(f).path() + "/AUS.ctm", f); }, 20,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupWindow setup;
+        const QString teamFile = setup.game.teamFilePath(c.code);
+        setup.game.removeTeamFile(c.code);
+        c.make(teamFile);
+
+        testsupport::openFolder(setup.dir1(), setup.game.root());
+        setup.clickOk();
+
+        if (c.completed) {
+            EXPECT_EQ(setup.boxes.shown().size(), 1) << setup.boxes.texts().join('|').toStdString();
+        } else {
+            ASSERT_EQ(setup.boxes.shown().size(), 2);
+            EXPECT_EQ(setup.boxes.shown()[1].text,
+                      "The team file " + platform::shownPath(teamFile) + " cannot be backed up to "
+                          + platform::shownPath(setup.backup(c.backupsMade + 1))
+                          + ": It is not a file but a folder, a device or a pipe\n\nPlease choose the folder "
+                            "where Wicketfall is installed.");
+        }
+        for (const teamdata::Team& team : teamdata::teamTable) {
+            if (team.backupNumber <= c.backupsMade)
+                EXPECT_EQ(readFile(setup.backup(team.backupNumber)), readFile(setup.game.teamFilePath(team.code)))
+                    << team.code;
+            else
+                EXPECT_FALSE(QFileInfo::exists(setup.backup(team.backupNumber))) << team.code;
+        }
+        EXPECT_EQ(QFileInfo(setup.game.workingFolder() + "/Path1.TXT").isFile(), c.completed);
+        EXPECT_EQ(setup.completed.count(), c.completed ? 1 : 0);
     }
 }
 

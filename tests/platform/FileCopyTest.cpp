@@ -1,10 +1,14 @@
 #include "platform/core/FileCopy.h"
+#include "support/Files.h"
+#include "support/TeamFileBuilder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(FileCopy, ReplacesTheTargetWholeAndReportsAMissingSource)
 {
@@ -23,4 +27,76 @@ TEST(FileCopy, ReplacesTheTargetWholeAndReportsAMissingSource)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(platform::copyFileReplacing(source, dir.filePath("no/such/folder/x.ctm"), &error));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
+}
+
+TEST(FileCopy, AFullDiskLeavesTheTargetAsItWasAndSaysWhy)
+{
+    QTemporaryDir elsewhere;
+    // Under Qt's write buffer and over it: a small write reaches the disk only when the file is closed.
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        bool copy;
+    } cases[] = {
+        {"small write", QByteArray(1500, 'n'), false},
+        {"large write", QByteArray(40000, 'n'), false},
+        {"small copy", QByteArray(1500, 'n'), true},
+        {"large copy", QByteArray(40000, 'n'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString disk = dir.filePath("disk");
+        const testsupport::TmpfsMount mount(disk, "80k");
+        if (!mount.mounted())
+            GTEST_SKIP() << mount.reason().toStdString();
+        const QString target = disk + "/AUS.ctm";
+        const QByteArray old(1500, 'o');
+        testsupport::writeFile(target, old);
+        const QString source = elsewhere.filePath("1.ctm");
+        testsupport::writeFile(source, c.bytes);
+        mount.fill();
+
+        QString error;
+        const bool written = c.copy ? platform::copyFileReplacing(source, target, &error)
+                                    : platform::writeFileReplacing(target, c.bytes, &error);
+
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, "No space left on device");
+        EXPECT_EQ(testsupport::readFile(target), old);
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files), QStringList({"AUS.ctm", "filler"})); // no file half made
+    }
+}
+
+TEST(FileCopy, CopiesOnlyAFileOrWhatALinkLeadsTo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file");
+    testsupport::writeFile(file, "the file's bytes");
+    const QString target = dir.filePath("target");
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString& source)> make;
+        bool copied;
+    } cases[] = {
+        {"a file", [&](const QString& s) { testsupport::writeFile(s, "the file's bytes"); }, true},
+        {"a link to a file", [&](const QString& s) { QFile::link(file, s); }, true},
+        // Reading would wait for a writer for ever.
+        {"a pipe", [](const QString& s) { ::mkfifo(QFile::encodeName(s).constData(), 0600); }, false},
+        // Reading would never end.
+        {"a link to a device", [](const QString& s) { QFile::link("/dev/zero", s); }, false},
+        {"a folder", [](const QString& s) { QDir().mkpath(s); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString source = dir.filePath(c.what);
+        c.make(source);
+        testsupport::writeFile(target, "old");
+        QString error;
+        EXPECT_EQ(platform::copyFileReplacing(source, target, &error), c.copied);
+        EXPECT_EQ(testsupport::readFile(target), c.copied ? "the file's bytes" : "old");
+        EXPECT_EQ(error.isEmpty(), c.copied) << error.toStdString();
+    }
 }

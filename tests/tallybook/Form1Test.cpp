@@ -1,6 +1,8 @@
 #include "tallybook/Form1.h"
 #include "about/frmAbout.h"
+#include "backfill/Form1.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/SimpleComboBox.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
 #include "teamdata/TeamFileLayout.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -351,6 +354,102 @@ TEST_F(Form1Test, AFailedLoadLeavesTheLoadedSquadInPlace)
     QTest::mouseClick(saveButton(), Qt::LeftButton);
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(game.teamFile("ZIM").mid(recordOffset(5), 6), "Flower");
+}
+
+TEST_F(Form1Test, ATeamFileReplacedOrDeletedSinceTheLoadIsNeitherShownNorWritten)
+{
+    // Backfill's restore, run for real in the same working folder, or a plain delete.
+    const auto restoreAustralia = [this] {
+        testsupport::writeFile(game.workingFolder() + "/1.ctm", TeamFileBuilder().name(3, "Restored").bytes());
+        backfill::Form1 backfill(game.workingFolder());
+        backfill.show();
+        boxes.clear();
+        QListWidget* list = child<platform::SimpleComboBox>(&backfill, "Combo1")->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        boxes.answer(MessageBox::Answer::Yes);
+        QTest::mouseClick(child<QPushButton>(&backfill, "Command1"), Qt::LeftButton);
+        ASSERT_EQ(boxes.texts(), QStringList({"Are you sure You Want to Restore this Team", "Team Restored"}));
+    };
+    const auto deleteAustralia = [this] { game.removeTeamFile("AUS"); };
+    const struct
+    {
+        const char* what;
+        std::function<void()> replace;
+        bool save; // or show another player
+    } cases[] = {
+        {"restored, then saved", restoreAustralia, true},
+        {"restored, then another name clicked", restoreAustralia, false},
+        {"deleted, then saved", deleteAustralia, true},
+        {"deleted, then another name clicked", deleteAustralia, false},
+    };
+    const QString message = "The team file " + game.root()
+        + "/data/db/AUS.ctm was replaced or removed since the squad was loaded; nothing was read from it or "
+          "written to it. Please pick the squad again from the Teams menu.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.writeTeamFile("AUS", GameFolder::markedTeam("AUS"));
+        pick("mnuAustralia");
+        clickName(3);
+        text(11)->setText("Changed");
+        c.replace();
+        const QByteArray onDisk = game.teamFile("AUS");
+        boxes.clear();
+
+        if (c.save)
+            QTest::mouseClick(saveButton(), Qt::LeftButton);
+        else
+            clickName(5);
+
+        EXPECT_EQ(boxes.texts(), QStringList{message});
+        EXPECT_EQ(game.teamFile("AUS"), onDisk);
+        EXPECT_EQ(QFile::exists(game.teamFilePath("AUS")), !onDisk.isEmpty());
+        EXPECT_EQ(form.player, 3);
+        expectSquadEnabled(false);
+        expectEditorEmpty();
+        EXPECT_EQ(name(3)->text(), "AUS 3");
+    }
+
+    // Picked again, the squad shows what is at the path now.
+    restoreAustralia();
+    pick("mnuAustralia");
+    EXPECT_EQ(name(3)->text(), "Restored");
+    expectSquadEnabled(true);
+}
+
+TEST_F(Form1Test, APlayerThatCannotBeReadLeavesTheEditorAsItWas)
+{
+    pick("mnuAustralia");
+    clickName(3);
+    text(1)->setText("99");
+    const auto editor = [this] {
+        QStringList shown;
+        for (int n = 1; n <= 11; ++n)
+            shown << text(n)->text() << QString::number(combo(n)->currentIndex());
+        return shown;
+    };
+    const QStringList shown = editor();
+    const QString teamFile = game.teamFilePath("AUS");
+    ASSERT_TRUE(QFile::resize(teamFile, 1340)); // cut short by another program
+    const QByteArray cut = game.teamFile("AUS");
+
+    clickName(20);
+
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"The team file " + teamFile
+                          + " holds 1340 bytes; a team file holds at least 1410. Player 20 cannot "
+                            "be shown."});
+    EXPECT_EQ(editor(), shown);
+    EXPECT_EQ(form.player, 3);
+    expectSquadEnabled(true);
+
+    // Nor can the shown player be saved into the short file.
+    boxes.clear();
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"The team file " + teamFile
+                          + " holds 1340 bytes; a team file holds at least 1410. The player was not "
+                            "saved."});
+    EXPECT_EQ(game.teamFile("AUS"), cut);
 }
 
 TEST(Form1CaseTest, TeamFilesAreFoundWhateverTheirCase)

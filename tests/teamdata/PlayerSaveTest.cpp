@@ -1,9 +1,11 @@
 #include "teamdata/PlayerSave.h"
+#include "platform/core/FileCopy.h"
+#include "support/Files.h"
 #include "support/TeamFileBuilder.h"
 #include "teamdata/TeamFile.h"
 #include "teamdata/TeamFileLayout.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -237,6 +239,19 @@ TEST_F(PlayerSaveTest, NoPlayerSelectedDoesNothingAtAll)
     EXPECT_TRUE(result.messages.isEmpty());
 }
 
+TEST_F(PlayerSaveTest, AFileReplacedSinceTheLoadIsNotWritten)
+{
+    load();
+    const QByteArray replacement = TeamFileBuilder().name(2, "Restored").bytes();
+    ASSERT_TRUE(platform::writeFileReplacing(path, replacement));
+    const SaveResult result = savePlayer(file, validEdits(2));
+    EXPECT_EQ(result.outcome, SaveResult::Outcome::FileReplaced);
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_TRUE(result.messages[0].contains(" was replaced or removed since the squad was loaded"))
+        << result.messages[0].toStdString();
+    EXPECT_EQ(after(), replacement);
+}
+
 TEST_F(PlayerSaveTest, CaptainAndStarLimits)
 {
     enum Message { None, CaptainMessage, StarMessage };
@@ -302,13 +317,41 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
 
 TEST_F(PlayerSaveTest, FailedWriteIsReportedAndStopsTheSave)
 {
-    if (!QFileInfo::exists("/dev/full"))
-        GTEST_SKIP() << "needs a device that is always full";
+    // A team file that is all hole, never written, needs room on the disk for its first write.
+    const QString disk = dir.filePath("disk");
+    const testsupport::TmpfsMount mount(disk, "80k");
+    if (!mount.mounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const QString sparse = disk + "/AUS.ctm";
+    testsupport::writeFile(sparse, {});
+    ASSERT_TRUE(QFile::resize(sparse, 1500));
+    mount.fill();
     TeamFile full;
-    ASSERT_TRUE(full.open("/dev/full"));
+    ASSERT_TRUE(full.open(sparse));
     const SaveResult result = savePlayer(full, validEdits(2));
     EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
-    ASSERT_EQ(result.messages.size(), 1);
-    EXPECT_TRUE(result.messages[0].startsWith("The player could not be saved to /dev/full"))
-        << result.messages[0].toStdString();
+    EXPECT_EQ(result.messages,
+              QStringList{"The player could not be saved to " + sparse + ": No space left on device."});
+}
+
+TEST_F(PlayerSaveTest, AFileCutShortSinceTheLoadIsNotWritten)
+{
+    const struct
+    {
+        qint64 length;
+        int player;
+    } cases[] = {{1409, 20}, {1340, 20}, {1340, 1}, {0, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " bytes, player " << c.player);
+        load();
+        ASSERT_TRUE(QFile::resize(path, c.length));
+        const SaveResult result = savePlayer(file, validEdits(c.player));
+        EXPECT_EQ(result.outcome, SaveResult::Outcome::Failed);
+        EXPECT_EQ(result.messages,
+                  QStringList{QString("The team file %1 holds %2 bytes; a team file holds at least "
+                                      "1410. The player was not saved.")
+                                  .arg(path)
+                                  .arg(c.length)});
+        EXPECT_EQ(after(), before.left(c.length));
+    }
 }

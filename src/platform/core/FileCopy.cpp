@@ -1,6 +1,9 @@
 #include "platform/core/FileCopy.h"
 
+#include "platform/core/DiskSync.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace platform {
@@ -14,17 +17,16 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-} // namespace
-
-bool writeFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
+// Writes the target through a QSaveFile filled by `fill`, which returns false with the reason set. The
+// file is renamed into place only once it is known to be on the disk: Qt's commit() would rename a
+// file whose buffered write failed (a full disk) and call it a success.
+template <typename Fill> bool replaceWith(const QString& target, QString* error, Fill fill)
 {
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return fail(error, out.errorString());
-    // Qt 6.4's commit() renames the file into place even when writing out its buffer fails (a full
-    // disk): the buffer is flushed and checked first.
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
-        const QString why = out.errorString();
+    QString why;
+    if (!fill(out, &why) || !syncToDisk(out, &why)) {
         out.cancelWriting();
         return fail(error, why);
     }
@@ -33,15 +35,48 @@ bool writeFileReplacing(const QString& target, const QByteArray& bytes, QString*
     return true;
 }
 
+bool writeAll(QSaveFile& out, const char* data, qint64 size, QString* why)
+{
+    if (out.write(data, size) == size)
+        return true;
+    *why = out.errorString();
+    return false;
+}
+
+} // namespace
+
+bool writeFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
+{
+    return replaceWith(target, error, [&](QSaveFile& out, QString* why) {
+        return writeAll(out, bytes.constData(), bytes.size(), why);
+    });
+}
+
 bool copyFileReplacing(const QString& source, const QString& target, QString* error)
 {
+    // Reading a pipe waits for a writer and a device may never end. A missing source is left to the
+    // open, which says so.
+    const QFileInfo info(source);
+    if (info.exists() && !info.isFile())
+        return fail(error, QStringLiteral("It is not a file but a folder, a device or a pipe"));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return fail(error, in.errorString());
-    return writeFileReplacing(target, bytes, error);
+    return replaceWith(target, error, [&](QSaveFile& out, QString* why) {
+        // In pieces, so that a large file never has to fit in memory.
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = in.read(chunk.data(), chunk.size());
+            if (got < 0) {
+                *why = in.errorString();
+                return false;
+            }
+            if (got == 0)
+                return true;
+            if (!writeAll(out, chunk.constData(), got, why))
+                return false;
+        }
+    });
 }
 
 } // namespace platform

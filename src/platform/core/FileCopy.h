@@ -5,7 +5,9 @@
 namespace platform {
 
 // Copies a file whole over `target` through a temporary file beside it that is renamed over the
-// target at the end, so that a failure never leaves half a file. On failure `error` says why.
+// target only once every byte is on the disk, so that a failure leaves the target as it was. Only a
+// file is copied, or the file a link leads to: a folder, a device or a pipe is refused unopened. On
+// failure `error` says why.
 bool copyFileReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
 // Writes `bytes` as the whole content of `target` the same way.

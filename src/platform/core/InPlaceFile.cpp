@@ -1,13 +1,11 @@
 #include "platform/core/InPlaceFile.h"
 
-#include <QFileInfo>
+#include "platform/core/DiskSync.h"
 
-#include <cerrno>
-#include <cstring>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace platform {
@@ -17,9 +15,7 @@ namespace {
 bool isPipeOrSocket(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat info
-    {
-    };
+    struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0
         && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 #else
@@ -58,12 +54,8 @@ bool InPlaceFile::isStillAtPath() const
     if (!m_file.isOpen())
         return false;
 #ifdef Q_OS_UNIX
-    struct stat held
-    {
-    };
-    struct stat atPath
-    {
-    };
+    struct stat held = {};
+    struct stat atPath = {};
     if (::fstat(m_file.handle(), &held) != 0 || ::stat(QFile::encodeName(m_file.fileName()).constData(), &atPath) != 0)
         return false;
     return held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino && held.st_nlink > 0;
@@ -102,15 +94,7 @@ bool InPlaceFile::writeByte(qint64 offset, quint8 value)
 bool InPlaceFile::flush()
 {
     m_error.clear();
-    if (!m_file.isOpen() || !m_file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    if (::fsync(m_file.handle()) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-#endif
-    return true;
+    return m_file.isOpen() && syncToDisk(m_file, &m_error);
 }
 
 } // namespace platform
