@@ -34,6 +34,7 @@ Form1::Form1(QString workingFolder, QWidget* parent)
     , m_combo1(new platform::SimpleComboBox(this))
     , m_command1(new QPushButton(QStringLiteral("Restore"), this))
     , m_command2(new QPushButton(QStringLiteral("Exit"), this))
+    , m_setup(gamefolder::GameFolderSetup::Frame::Backfill, m_workingFolder, this, questionTitle)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Backfill"));
@@ -62,21 +63,7 @@ Form1::~Form1() = default;
 
 void Form1::Form_Load()
 {
-    if (gamefolder::GamePathFile(m_workingFolder).exists()) {
-        show();
-        return;
-    }
-    MessageBox::show(this, gamefolder::GameFolderSetup::requestText(), MessageBox::Buttons::Ok, questionTitle);
-    hide();
-    showSetup();
-}
-
-void Form1::showSetup()
-{
-    if (!m_setup)
-        m_setup = gamefolder::GameFolderSetup::forMainWindow(gamefolder::GameFolderSetup::Frame::Backfill,
-                                                             m_workingFolder, this);
-    m_setup->show();
+    m_setup.start();
 }
 
 void Form1::Command1_Click()
@@ -100,9 +87,7 @@ void Form1::Copy()
     QString error;
     const std::optional<QString> gameFolder = pathFile.read(&error);
     if (!gameFolder) {
-        MessageBox::show(this,
-                         QStringLiteral("The game folder cannot be read from %1: %2\n\nNo team was restored.")
-                             .arg(platform::shownPath(pathFile.path()), error));
+        MessageBox::show(this, pathFile.unreadableText(error) + QStringLiteral("\n\nNo team was restored."));
         return;
     }
 

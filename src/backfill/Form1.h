@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamefolder/SetupStandIn.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,10 +11,6 @@ class QPushButton;
 
 namespace platform {
 class SimpleComboBox;
-}
-
-namespace gamefolder {
-class GameFolderSetup;
 }
 
 namespace backfill {
@@ -31,24 +29,22 @@ public:
     // and shows the set-up in its place.
     void Form_Load();
 
-    void Command1_Click();
-    void Command2_Click();
-
     // The set-up window, once the start has needed it.
-    gamefolder::GameFolderSetup* setupWindow() const { return m_setup.get(); }
+    gamefolder::GameFolderSetup* setupWindow() const { return m_setup.window(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Command1_Click();
+    void Command2_Click();
     void Copy();
-    void showSetup();
 
     QString m_workingFolder;
     platform::SimpleComboBox* m_combo1;
     QPushButton* m_command1;
     QPushButton* m_command2;
-    std::unique_ptr<gamefolder::GameFolderSetup> m_setup;
+    gamefolder::SetupStandIn m_setup;
 
     QString file;    // the picked squad's team file below the game folder
     int counter = 0; // its backup number

@@ -32,9 +32,9 @@ public:
     // changed, when it is not a folder that can be read.
     bool setGameFolder(const QString& folder);
 
+private:
     void Drive1_Change();
 
-private:
     platform::DriveListBox* m_drive1;
     platform::DirListBox* m_dir1;
 };

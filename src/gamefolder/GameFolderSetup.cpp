@@ -10,7 +10,6 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowFrame.h"
-#include "suite/ProgramRun.h"
 #include "teamdata/TeamTable.h"
 
 #include <QCloseEvent>
@@ -71,17 +70,6 @@ GameFolderSetup::GameFolderSetup(Frame frame, QString workingFolder, QWidget* pa
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(layout.command1);
     connect(m_command1, &QPushButton::clicked, this, &GameFolderSetup::Command1_Click);
-}
-
-std::unique_ptr<GameFolderSetup> GameFolderSetup::forMainWindow(Frame frame, QString workingFolder, QWidget* mainWindow)
-{
-    auto setup = std::make_unique<GameFolderSetup>(frame, std::move(workingFolder));
-    connect(setup.get(), &GameFolderSetup::completed, mainWindow, &QWidget::show);
-    connect(setup.get(), &GameFolderSetup::closedWithoutSetup, mainWindow, [mainWindow] {
-        if (!mainWindow->isVisible())
-            suite::endProgram();
-    });
-    return setup;
 }
 
 QString GameFolderSetup::requestText()

@@ -25,16 +25,10 @@ public:
 
     GameFolderSetup(Frame frame, QString workingFolder, QWidget* parent = nullptr);
 
-    // A set-up that shows `mainWindow` once it is done and, closed without "Ok" while `mainWindow`
-    // is hidden, closes that too, so that the program does not run on without a window.
-    static std::unique_ptr<GameFolderSetup> forMainWindow(Frame frame, QString workingFolder, QWidget* mainWindow);
-
     // What a program tells the user at start when it does not know the game folder yet.
     static QString requestText();
 
     GameFolderPicker* picker() const { return m_picker; }
-
-    void Command1_Click();
 
 signals:
     // "Ok" has made the backups and written Path1.TXT; the window has hidden itself.
@@ -47,6 +41,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Command1_Click();
     bool backUpTeamFiles(const QString& gameFolder);
 
     QString m_workingFolder;

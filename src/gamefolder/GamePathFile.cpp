@@ -40,6 +40,11 @@ std::optional<QString> GamePathFile::read(QString* error) const
     return platform::pathFromBytes(bytes);
 }
 
+QString GamePathFile::unreadableText(const QString& error) const
+{
+    return QStringLiteral("The game folder cannot be read from %1: %2").arg(platform::shownPath(path()), error);
+}
+
 bool GamePathFile::write(const QString& gameFolder, QString* error) const
 {
     return platform::writeFileReplacing(path(), platform::pathToBytes(gameFolder), error);

@@ -19,6 +19,8 @@ public:
 
     // The game folder, or nothing with `error` set.
     std::optional<QString> read(QString* error = nullptr) const;
+    // What the user is told when read() fails with `error`.
+    QString unreadableText(const QString& error) const;
     bool write(const QString& gameFolder, QString* error = nullptr) const;
     // A file already missing is no error.
     bool remove() const;

@@ -55,6 +55,7 @@ struct NumberBoxPlace
 Form1::Form1(QString workingFolder, QWidget* parent)
     : QMainWindow(parent)
     , m_workingFolder(std::move(workingFolder))
+    , m_setup(GameFolderSetup::Frame::Tallybook, m_workingFolder, this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Wicketfall Tallybook"));
@@ -212,20 +213,7 @@ QWidget* Form1::buildEditor()
 void Form1::Form_Load()
 {
     setSquadControlsEnabled(false);
-    if (GamePathFile(m_workingFolder).exists()) {
-        show();
-        return;
-    }
-    MessageBox::show(this, GameFolderSetup::requestText());
-    hide();
-    showSetup();
-}
-
-void Form1::showSetup()
-{
-    if (!m_setup)
-        m_setup = GameFolderSetup::forMainWindow(GameFolderSetup::Frame::Tallybook, m_workingFolder, this);
-    m_setup->show();
+    m_setup.start();
 }
 
 void Form1::mnuResetpath_Click()
@@ -235,8 +223,7 @@ void Form1::mnuResetpath_Click()
     const GamePathFile pathFile(m_workingFolder);
     if (!pathFile.remove())
         MessageBox::show(this, QStringLiteral("%1 cannot be deleted.").arg(platform::shownPath(pathFile.path())));
-    hide();
-    showSetup();
+    m_setup.showSetup();
 }
 
 void Form1::mnuRestore_Click()
@@ -293,9 +280,7 @@ bool Form1::Players()
     QString error;
     const std::optional<QString> gameFolder = pathFile.read(&error);
     if (!gameFolder) {
-        MessageBox::show(this,
-                         QStringLiteral("The game folder cannot be read from %1: %2.")
-                             .arg(platform::shownPath(pathFile.path()), error));
+        MessageBox::show(this, pathFile.unreadableText(error) + QLatin1Char('.'));
         return false;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamefolder/SetupStandIn.h"
+
 #include "teamdata/TeamFile.h"
 
 #include <QMainWindow>
@@ -13,9 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace gamefolder {
-class GameFolderSetup;
-}
 namespace teamdata {
 struct Team;
 }
@@ -36,7 +35,7 @@ public:
     void Form_Load();
 
     // The set-up window, once the start or "ResetPath" has needed it.
-    gamefolder::GameFolderSetup* setupWindow() const { return m_setup.get(); }
+    gamefolder::GameFolderSetup* setupWindow() const { return m_setup.window(); }
 
     // The selected player 1 to 20; 0 until a name is first clicked. Loading a squad keeps it.
     int player = 0;
@@ -63,11 +62,10 @@ private:
     void setSquadControlsEnabled(bool enabled);
     // Closes the team file and leaves the editor empty and disabled until a squad is picked again.
     void unloadSquad();
-    void showSetup();
 
     QString m_workingFolder;
     std::unique_ptr<teamdata::TeamFile> m_teamFile;
-    std::unique_ptr<gamefolder::GameFolderSetup> m_setup;
+    gamefolder::SetupStandIn m_setup;
     // Whether `player` was clicked in the squad now loaded, so that a save never writes a record of
     // one squad from the editor of another.
     bool m_pickedInLoadedSquad = false;

@@ -7,6 +7,7 @@
 
 namespace teamdata {
 
+// "Choosen" and the trailing blank are kept: the players know these messages this way.
 const QString captainLimitMessage = QStringLiteral(
     "You Have Choosen More Than One Player as a Captain from Special Attribute, You Can only have one player "
     "as a Captain");

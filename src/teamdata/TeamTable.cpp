@@ -4,6 +4,8 @@
 
 namespace teamdata {
 
+// Texts run together or misspelt ("SriLanka", "All Time Engand", "All Time NewZealand") are kept: the
+// game's players know the menus, titles and lists this way.
 const std::array<Team, 20> teamTable = {{
     {1, "AUS", 1, "mnuAustralia", "Australia", "Australia", "Australia"},
     {2, "BAN", 2, "mnuBangladesh", "Bangladesh", "Bangladesh", "Bangladesh"},
