@@ -106,7 +106,7 @@ frmAbout::frmAbout(Program program)
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QLatin1String(look.pictureName));
-    picIcon->setGeometry(twipsRect(look.picture.x(), look.picture.y(), look.picture.width(), look.picture.height()));
+    picIcon->setGeometry(twipsRect(look.picture));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setPixmap(platform::suiteIcon().pixmap(32, 32));
     if (look.pictureSizesItself)

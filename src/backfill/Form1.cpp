@@ -4,6 +4,7 @@
 #include "gamefolder/GamePathFile.h"
 #include "platform/core/FileCopy.h"
 #include "platform/core/FileNames.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/SimpleComboBox.h"
@@ -31,9 +32,12 @@ const QString questionTitle = QStringLiteral("Wicketfall Tallybook");
 Form1::Form1(QString workingFolder, QWidget* parent)
     : QWidget(parent)
     , m_workingFolder(std::move(workingFolder))
-    , m_combo1(new platform::SimpleComboBox(this))
-    , m_command1(new QPushButton(QStringLiteral("Restore"), this))
-    , m_command2(new QPushButton(QStringLiteral("Exit"), this))
+    , m_combo1(platform::makeControlAt<platform::SimpleComboBox>(this, QStringLiteral("Combo1"),
+                                                                 QRect(120, 120, 2895, 3480)))
+    , m_command1(platform::makeControlAt<QPushButton>(this, QStringLiteral("Command1"), QRect(3240, 120, 1335, 495),
+                                                      QStringLiteral("Restore")))
+    , m_command2(platform::makeControlAt<QPushButton>(this, QStringLiteral("Command2"), QRect(3240, 720, 1335, 495),
+                                                      QStringLiteral("Exit")))
     , m_setup(gamefolder::GameFolderSetup::Frame::Backfill, m_workingFolder, this, questionTitle)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -42,18 +46,12 @@ Form1::Form1(QString workingFolder, QWidget* parent)
     platform::removeMaximizeButton(this);
     resize(platform::twipsSize(4800, 3720));
 
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setGeometry(twipsRect(120, 120, 2895, 3480));
     for (const teamdata::Team& team : teamdata::teamTable)
         m_combo1->addItems({QString::fromLatin1(team.restoreText)});
 
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(twipsRect(3240, 120, 1335, 495));
     QFont bold = m_command1->font();
     bold.setBold(true);
     m_command1->setFont(bold);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->setGeometry(twipsRect(3240, 720, 1335, 495));
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command2, &QPushButton::clicked, this, &Form1::Command2_Click);

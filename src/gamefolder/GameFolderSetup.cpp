@@ -4,6 +4,7 @@
 #include "gamefolder/GamePathFile.h"
 #include "platform/core/FileCopy.h"
 #include "platform/core/FileNames.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/DirListBox.h"
 #include "platform/gui/DriveListBox.h"
 #include "platform/gui/Icons.h"
@@ -30,24 +31,13 @@ struct Layout
     QRect command1;
 };
 
-// Backfill's frame is a little larger, with its controls set a little further in.
+// In twips. Backfill's frame is a little larger, with its controls set a little further in.
 Layout layoutOf(GameFolderSetup::Frame frame)
 {
-    using platform::twipsRect;
-    using platform::twipsSize;
     if (frame == GameFolderSetup::Frame::Backfill)
-        return {"Tallybook",
-                false,
-                twipsSize(5520, 4080),
-                twipsRect(240, 240, 3495, 315),
-                twipsRect(240, 720, 3495, 3120),
-                twipsRect(3960, 240, 1335, 495)};
-    return {"Form2",
-            true,
-            twipsSize(4920, 3600),
-            twipsRect(120, 120, 3375, 315),
-            twipsRect(120, 540, 3375, 2940),
-            twipsRect(3600, 120, 1215, 495)};
+        return {"Tallybook",           false, {5520, 4080}, {240, 240, 3495, 315}, {240, 720, 3495, 3120},
+                {3960, 240, 1335, 495}};
+    return {"Form2", true, {4920, 3600}, {120, 120, 3375, 315}, {120, 540, 3375, 2940}, {3600, 120, 1215, 495}};
 }
 
 } // namespace
@@ -56,19 +46,19 @@ GameFolderSetup::GameFolderSetup(Frame frame, QString workingFolder, QWidget* pa
     : QWidget(parent, Qt::Window)
     , m_workingFolder(std::move(workingFolder))
     , m_picker(new GameFolderPicker(this, m_workingFolder))
-    , m_command1(new QPushButton(QStringLiteral("Ok"), this))
+    , m_command1(platform::makeControlAt<QPushButton>(this, QStringLiteral("Command1"), layoutOf(frame).command1,
+                                                      QStringLiteral("Ok")))
 {
+    using platform::twipsRect;
     const Layout layout = layoutOf(frame);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromLatin1(layout.caption));
     setWindowIcon(platform::suiteIcon());
     if (!layout.maximizeButton)
         platform::removeMaximizeButton(this);
-    resize(layout.client);
-    m_picker->drive1()->setGeometry(layout.drive1);
-    m_picker->dir1()->setGeometry(layout.dir1);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(layout.command1);
+    resize(platform::twipsSize(layout.client));
+    m_picker->drive1()->setGeometry(twipsRect(layout.drive1));
+    m_picker->dir1()->setGeometry(twipsRect(layout.dir1));
     connect(m_command1, &QPushButton::clicked, this, &GameFolderSetup::Command1_Click);
 }
 

@@ -167,7 +167,7 @@ bool InstallerSetup::takeUpConfig()
         }
         if (m_profile.configuredCommand1 && m_command1) {
             const QRect& place = *m_profile.configuredCommand1;
-            m_command1->setGeometry(platform::twipsRect(place.x(), place.y(), place.width(), place.height()));
+            m_command1->setGeometry(platform::twipsRect(place));
         }
     }
     m_label1->setVisible(!m_configured);

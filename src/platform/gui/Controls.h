@@ -23,7 +23,7 @@ template <typename Control, typename... Args>
 Control* makeControlAt(QWidget* parent, const QString& name, const QRect& place, Args&&... args)
 {
     Control* control = makeControl<Control>(parent, name, std::forward<Args>(args)...);
-    control->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
+    control->setGeometry(twipsRect(place));
     return control;
 }
 

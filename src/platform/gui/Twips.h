@@ -29,4 +29,15 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
+// A place given in twips (left, top, width, height), in pixels.
+constexpr QRect twipsRect(const QRect& place)
+{
+    return twipsRect(place.x(), place.y(), place.width(), place.height());
+}
+
+constexpr QSize twipsSize(const QSize& size)
+{
+    return twipsSize(size.width(), size.height());
+}
+
 } // namespace platform
