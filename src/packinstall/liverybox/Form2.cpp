@@ -46,7 +46,7 @@ Form2::Form2(QString programFolder, QWidget* parent)
     , m_picture1(makeKitPictureBox(this, platform::twipsPoint(picture1Place.x(), picture1Place.y())))
 {
     setObjectName(QStringLiteral("Form2"));
-    platform::setFixedSingleFrame(this, platform::twipsSize(windowSize.width(), windowSize.height()));
+    platform::setFixedSingleFrame(this, platform::twipsSize(windowSize));
     setLiveryboxLook(this);
 
     m_cmb1->setEditable(true);
@@ -130,7 +130,7 @@ void Form2::Command1_Click()
 
 void Form2::fitPicture()
 {
-    const QSize least = platform::twipsSize(windowSize.width(), windowSize.height());
+    const QSize least = platform::twipsSize(windowSize);
     const QPoint corner = m_picture1->geometry().bottomRight() + QPoint(1, 1) + platform::twipsPoint(margin, margin);
     setFixedSize(least.expandedTo(QSize(corner.x(), corner.y())));
     fitBanner(this);

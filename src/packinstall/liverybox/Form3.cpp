@@ -41,7 +41,7 @@ Form3::Form3(QString programFolder, QWidget* parent)
                                                       QStringLiteral("Install the Kit Pack")))
 {
     setObjectName(QStringLiteral("Form3"));
-    resize(platform::twipsSize(firstSize.width(), firstSize.height()));
+    resize(platform::twipsSize(firstSize));
     setLiveryboxLook(this);
 
     m_label1->setFont(packinstall::boldFont(QStringLiteral("Book Antiqua"), 9.75));
@@ -82,7 +82,7 @@ void Form3::Command1_Click()
 
 QSize Form3::neededSize() const
 {
-    const QSize button = platform::twipsSize(command1Size.width(), command1Size.height());
+    const QSize button = platform::twipsSize(command1Size);
     const int gap = platform::twips(margin);
     return {m_picture1->geometry().right() + 1 + gap,
             m_picture1->geometry().bottom() + 1 + 2 * gap + button.height() + gap};
