@@ -67,6 +67,7 @@ bool InPlaceFile::isStillAtPath() const
 
 QByteArray InPlaceFile::read(qint64 offset, qint64 length)
 {
+    m_error.clear(); // errorString() speaks of the latest failure only
     if (!m_file.isOpen() || !m_file.seek(offset))
         return {};
     return m_file.read(length);
@@ -82,6 +83,7 @@ std::optional<quint8> InPlaceFile::readByte(qint64 offset)
 
 bool InPlaceFile::write(qint64 offset, QByteArrayView bytes)
 {
+    m_error.clear(); // errorString() speaks of the latest failure only
     return m_file.isOpen() && m_file.seek(offset) && m_file.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
