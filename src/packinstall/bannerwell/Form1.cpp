@@ -6,6 +6,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/DirListBox.h"
 #include "platform/gui/DriveListBox.h"
+#include "platform/gui/DropDownCombo.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/OpenFileDialog.h"
@@ -41,17 +42,6 @@ constexpr QRect command2Place{3840, 4680, 3150, 615};
 
 const QString presetListPrompt = QStringLiteral("Choose a Popup preset");
 
-// A list whose text can also be typed; typing alone adds and picks nothing, and what is typed is not
-// completed to an item's text: the text is matched exactly as it stands.
-QComboBox* typeableList(QWidget* parent, const QString& name, const QRect& place)
-{
-    auto* list = makeControlAt<QComboBox>(parent, name, place);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    return list;
-}
-
 QString slotItem(int slot)
 {
     return QStringLiteral("Preset %1").arg(slot);
@@ -66,14 +56,14 @@ Form1::Form1(packinstall::InstallerFolders folders, QWidget* parent)
                                             QStringLiteral("&Install a new TV Popups Pack")))
     , m_command4(makeControlAt<QPushButton>(this, QStringLiteral("Command4"), command4Place,
                                             QStringLiteral("&Restore the original QV popups")))
-    , m_cmb1(typeableList(this, QStringLiteral("Cmb1"), cmb1Place))
+    , m_cmb1(makeControlAt<platform::DropDownCombo>(this, QStringLiteral("Cmb1"), cmb1Place))
     // Two blanks before "in", as the players know the button.
     , m_command3(makeControlAt<QPushButton>(this, QStringLiteral("Command3"), command3Place,
                                             QStringLiteral("&Use this Preset  in the game")))
     // "no:" is the players' wording.
     , m_label5(platform::makeControl<QLabel>(this, QStringLiteral("Label5"),
                                              QStringLiteral("Choose a preset no: to install to:")))
-    , m_cmb2(typeableList(this, QStringLiteral("Cmb2"), cmb2Place))
+    , m_cmb2(makeControlAt<platform::DropDownCombo>(this, QStringLiteral("Cmb2"), cmb2Place))
     , m_text1(makeControlAt<QLineEdit>(this, QStringLiteral("Text1"), text1Place, QStringLiteral("Enter Preset name")))
     , m_command2(makeControlAt<QPushButton>(this, QStringLiteral("Command2"), command2Place,
                                             QStringLiteral("&Add Preset to List")))

@@ -5,11 +5,11 @@
 #include "packinstall/liverybox/KitFolders.h"
 #include "packinstall/liverybox/Look.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/DropDownCombo.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowFrame.h"
 #include "suite/ProgramRun.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,10 +30,12 @@ constexpr int groundTop = 5520;
 Form1::Form1(packinstall::InstallerFolders folders, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_folders(std::move(folders))
-    , m_cmb1(platform::makeControlAt<QComboBox>(this, QStringLiteral("cmb1"), cmb1Place))
+    // Made before the kit type list and "O&K", which lie below the picker, so that the keys go down the
+    // column in the order the controls lie. Liverybox's "O&K" stays where it is.
+    , m_setup(new packinstall::InstallerSetup(packinstall::InstallerProfile::liverybox(), this, nullptr, m_folders))
+    , m_cmb1(platform::makeControlAt<platform::DropDownCombo>(this, QStringLiteral("cmb1"), cmb1Place))
     , m_command1(
           platform::makeControlAt<QPushButton>(this, QStringLiteral("Command1"), command1Place, QStringLiteral("O&K")))
-    , m_setup(new packinstall::InstallerSetup(packinstall::InstallerProfile::liverybox(), this, m_command1, m_folders))
 {
     setObjectName(QStringLiteral("Form1"));
     platform::setFixedSingleFrame(this, platform::twipsSize(windowWidth, windowHeight));
@@ -44,15 +46,11 @@ Form1::Form1(packinstall::InstallerFolders folders, QWidget* parent)
     label5->move(platform::twipsPoint(label5Place.x(), label5Place.y()));
     label5->adjustSize();
 
-    // A list whose text can also be typed; typing alone picks nothing.
-    m_cmb1->setEditable(true);
-    m_cmb1->setInsertPolicy(QComboBox::NoInsert);
-
     packinstall::makePicture(this, QStringLiteral("Image2"),
                              packinstall::groundPicture(platform::twipsSize(windowWidth, windowHeight - groundTop)),
                              platform::twipsPoint(0, groundTop));
 
-    connect(m_cmb1, &QComboBox::activated, this, &Form1::cmb1_Click);
+    connect(m_cmb1, &platform::DropDownCombo::activated, this, &Form1::cmb1_Click);
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 }
 

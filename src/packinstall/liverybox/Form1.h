@@ -6,8 +6,11 @@
 
 #include <memory>
 
-class QComboBox;
 class QPushButton;
+
+namespace platform {
+class DropDownCombo;
+}
 
 namespace liverybox {
 
@@ -40,9 +43,9 @@ private:
     void Command1_Click();
 
     packinstall::InstallerFolders m_folders;
-    QComboBox* m_cmb1;
-    QPushButton* m_command1;
     packinstall::InstallerSetup* m_setup;
+    platform::DropDownCombo* m_cmb1;
+    QPushButton* m_command1;
     std::unique_ptr<Form2> m_form2;
 };
 

@@ -7,13 +7,13 @@
 #include "packinstall/liverybox/KitPicture.h"
 #include "packinstall/liverybox/Look.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/DropDownCombo.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/OpenFileDialog.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowFrame.h"
 #include "suite/ProgramRun.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +37,7 @@ constexpr int margin = 120;
 Form2::Form2(QString programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_programFolder(std::move(programFolder))
-    , m_cmb1(platform::makeControlAt<QComboBox>(this, QStringLiteral("cmb1"), cmb1Place))
+    , m_cmb1(platform::makeControlAt<platform::DropDownCombo>(this, QStringLiteral("cmb1"), cmb1Place))
     , m_command1(platform::makeControlAt<QPushButton>(this, QStringLiteral("Command1"), command1Place,
                                                       QStringLiteral("Select Kit Pack to Install")))
     // The game's players know the caption spelt this way.
@@ -49,9 +49,6 @@ Form2::Form2(QString programFolder, QWidget* parent)
     platform::setFixedSingleFrame(this, platform::twipsSize(windowSize));
     setLiveryboxLook(this);
 
-    m_cmb1->setEditable(true);
-    m_cmb1->setInsertPolicy(QComboBox::NoInsert);
-
     m_label1->setFont(packinstall::boldFont(QStringLiteral("Arial"), 9));
     QPalette palette = m_label1->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -60,7 +57,7 @@ Form2::Form2(QString programFolder, QWidget* parent)
     m_label1->adjustSize();
     m_label1->hide();
 
-    connect(m_cmb1, &QComboBox::activated, this, &Form2::cmb1_Click);
+    connect(m_cmb1, &platform::DropDownCombo::activated, this, &Form2::cmb1_Click);
     connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     Form_Load();
 }
@@ -73,13 +70,6 @@ void Form2::Form_Load()
         m_cmb1->addItem(QString::fromLatin1(row.team));
     m_cmb1->setCurrentIndex(-1);
     m_cmb1->setEditText(QStringLiteral("Select Team"));
-}
-
-bool Form2::teamSelected() const
-{
-    // Text typed over a picked team leaves no team picked.
-    const int index = m_cmb1->currentIndex();
-    return index >= 0 && m_cmb1->currentText() == m_cmb1->itemText(index);
 }
 
 void Form2::cmb1_Click(int index)
@@ -106,7 +96,7 @@ void Form2::cmb1_Click(int index)
 
 void Form2::Command1_Click()
 {
-    if (!teamSelected()) {
+    if (!m_cmb1->showsPick()) {
         MessageBox::show(this, QStringLiteral("Select Team"));
         return;
     }

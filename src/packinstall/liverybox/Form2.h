@@ -4,9 +4,12 @@
 
 #include <memory>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace platform {
+class DropDownCombo;
+}
 
 namespace liverybox {
 
@@ -38,7 +41,6 @@ private:
     void Form_Load();
     void cmb1_Click(int index);
     void Command1_Click();
-    bool teamSelected() const;
     // Grows the window to show the whole of its picture.
     void fitPicture();
 
@@ -46,7 +48,7 @@ private:
     QString m_kitType;
     QString m_gameFolder;
 
-    QComboBox* m_cmb1;
+    platform::DropDownCombo* m_cmb1;
     QPushButton* m_command1;
     QLabel* m_label1;
     QLabel* m_picture1;

@@ -1,5 +1,6 @@
 #include "packinstall/bannerwell/BannerwellRun.h"
 
+#include "support/ComboPicks.h"
 #include "support/Files.h"
 
 #include <QComboBox>
@@ -72,38 +73,15 @@ void BannerwellRun::choosePack(const QString& pack)
 
 void BannerwellRun::addPreset(const QString& slotText, const QString& name)
 {
-    typeText(slotList(), slotText);
-    typeText(nameBox(), name);
+    testsupport::typeText(slotList(), slotText);
+    testsupport::typeText(nameBox(), name);
     click("Command2");
 }
 
 void BannerwellRun::usePreset(const QString& text)
 {
-    typeText(presetList(), text);
+    testsupport::typeText(presetList(), text);
     click("Command3");
-}
-
-void BannerwellRun::typeText(QComboBox* list, const QString& text)
-{
-    ASSERT_NE(list->lineEdit(), nullptr) << list->objectName().toStdString() << " cannot be typed into";
-    typeText(list->lineEdit(), text);
-    ASSERT_EQ(list->currentText(), text);
-}
-
-void BannerwellRun::typeText(QLineEdit* box, const QString& text)
-{
-    // Typed as into a window in use, so that whatever reacts to the keys of a focused box does.
-    QWidget* window = box->window();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    box->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
-    ASSERT_EQ(box->text(), text);
 }
 
 } // namespace bannerwelltest

@@ -40,10 +40,6 @@ public:
     // "&Use this Preset  in the game" with `text` typed into the preset list.
     void usePreset(const QString& text);
 
-    // Replaces the text of a typeable list or a text box as a user types it.
-    static void typeText(QComboBox* list, const QString& text);
-    static void typeText(QLineEdit* box, const QString& text);
-
     BannerwellFolders folders;
     testsupport::CurrentProgram program{suite::Program::Bannerwell};
     platform::MessageBox::Script boxes;

@@ -198,8 +198,8 @@ TEST(BannerwellPack, ChoosingTwiceKeepsTheFourSlotItemsAndWhatTheUserTyped)
     EXPECT_EQ(run.nameBox()->text(), "Enter Preset name");
     EXPECT_EQ(child<QLabel>(&run.form1, "Label5")->text(), "Choose a preset no: to install to:");
 
-    BannerwellRun::typeText(run.slotList(), "Preset 3");
-    BannerwellRun::typeText(run.nameBox(), "Mine");
+    testsupport::typeText(run.slotList(), "Preset 3");
+    testsupport::typeText(run.nameBox(), "Mine");
     run.choosePack(pack);
     run.choosePack({});
     EXPECT_TRUE(addControlsShown(run));

@@ -7,6 +7,7 @@
 #include "support/ComboPicks.h"
 #include "support/FolderClicks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -115,16 +116,113 @@ TEST(LiveryboxSetupWindow, ConfiguredItGoesStraightOnWithTheStoredFolderAndThePi
     EXPECT_EQ(run.form2()->kitType(), "Test Kits");
     testsupport::pickItem(cmb1, "ODI Kits");
     EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
-    // Typing a kit type without picking it hands nothing on.
-    cmb1->lineEdit()->selectAll();
-    QTest::keyClicks(cmb1->lineEdit(), "Test Kits");
-    EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
 
     QTest::mouseClick(child<QPushButton>(&run.form1, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(run.boxes.shown().isEmpty());
     EXPECT_TRUE(run.form2()->isVisible());
     EXPECT_FALSE(run.form1.isVisible());
     EXPECT_EQ(run.ended.count(), 0);
+}
+
+// How a user leaves a list after typing into it: Return, then the next button; or the button alone.
+struct TypedText
+{
+    const char* text;
+    bool returnPressed;
+};
+
+const TypedText typedKitTypes[] = {
+    {"test kits", false}, {"test kits", true}, {"Test Kits", false}, {"Test Kits", true}, {"Test", true}};
+
+TEST(LiveryboxSetupWindow, AKitTypeTypedIntoTheListHandsNothingOn)
+{
+    for (const TypedText& typed : typedKitTypes) {
+        SCOPED_TRACE(std::string(typed.text) + (typed.returnPressed ? ", Return" : ""));
+        LiveryboxRun run;
+        run.start(true);
+        auto* cmb1 = child<QComboBox>(&run.form1, "cmb1");
+        testsupport::typeText(cmb1, typed.text);
+        if (typed.returnPressed)
+            QTest::keyClick(cmb1, Qt::Key_Return);
+        EXPECT_EQ(cmb1->currentText(), typed.text);
+        QTest::mouseClick(child<QPushButton>(&run.form1, "Command1"), Qt::LeftButton);
+        ASSERT_TRUE(run.form2()->isVisible());
+        EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
+    }
+}
+
+TEST(LiveryboxSetupWindow, TheArrowKeysPickAKitType)
+{
+    LiveryboxRun run;
+    run.start(true);
+    auto* cmb1 = child<QComboBox>(&run.form1, "cmb1");
+    testsupport::typeText(cmb1, "ODI");
+    QTest::keyClick(cmb1, Qt::Key_Down);
+    EXPECT_EQ(cmb1->currentText(), "Test Kits");
+    EXPECT_EQ(run.form2()->kitType(), "Test Kits");
+    QTest::keyClick(cmb1, Qt::Key_Up);
+    EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
+}
+
+TEST(LiveryboxSetupWindow, TheTabKeyGoesDownTheColumn)
+{
+    struct Case
+    {
+        bool configured;
+        QStringList order;
+    };
+    const Case cases[] = {{false, {"Drive1", "Dir1", "cmb1", "Command1", "Drive1"}},
+                          {true, {"cmb1", "Command1", "cmb1"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configured ? "configured" : "unconfigured");
+        LiveryboxRun run;
+        run.start(c.configured);
+        run.form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&run.form1));
+        QStringList visited;
+        for (int k = 0; k < c.order.size(); ++k) {
+            // The control that holds the focus, or whose part does (a list's edit field).
+            QWidget* focused = QApplication::focusWidget();
+            while (focused && focused->parentWidget() != &run.form1)
+                focused = focused->parentWidget();
+            visited.append(focused ? focused->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, c.order);
+    }
+}
+
+const TypedText typedTeams[] = {
+    {"england", true}, {"england", false}, {"England", true}, {"England", false}, {"Eng", true}};
+
+TEST(LiveryboxTeamWindow, ATeamTypedIntoTheListIsNotPicked)
+{
+    for (const bool pickedBefore : {false, true}) {
+        for (const TypedText& typed : typedTeams) {
+            SCOPED_TRACE(std::string(typed.text) + (typed.returnPressed ? ", Return" : "")
+                         + (pickedBefore ? ", India picked before" : ""));
+            LiveryboxRun run;
+            run.toTeamWindow();
+            if (pickedBefore)
+                run.pickTeam("India");
+            auto* cmb1 = child<QComboBox>(run.form2(), "cmb1");
+            testsupport::typeText(cmb1, typed.text);
+            if (typed.returnPressed)
+                QTest::keyClick(cmb1, Qt::Key_Return);
+            EXPECT_EQ(cmb1->currentText(), typed.text);
+            EXPECT_EQ(child<QLabel>(run.form2(), "Label1")->isVisible(), pickedBefore);
+            if (pickedBefore) {
+                EXPECT_EQ(run.form3()->team(), "India");
+            } else {
+                EXPECT_EQ(run.form3(), nullptr);
+            }
+
+            QTest::mouseClick(child<QPushButton>(run.form2(), "Command1"), Qt::LeftButton);
+            EXPECT_EQ(run.boxes.texts(), QStringList{"Select Team"});
+            EXPECT_TRUE(run.dialogs.shown().isEmpty());
+            EXPECT_TRUE(run.form2()->isVisible());
+        }
+    }
 }
 
 TEST(LiveryboxTeamWindow, ItListsTheTeamsAndAsksForOneBeforeAPack)
@@ -151,15 +249,6 @@ TEST(LiveryboxTeamWindow, ItListsTheTeamsAndAsksForOneBeforeAPack)
     EXPECT_EQ(run.boxes.shown()[0].title, "Liverybox");
     EXPECT_TRUE(run.dialogs.shown().isEmpty());
     EXPECT_EQ(run.form3(), nullptr);
-
-    // A team typed over a picked one is not picked.
-    run.pickTeam("India");
-    run.boxes.clear();
-    cmb1->lineEdit()->selectAll();
-    QTest::keyClicks(cmb1->lineEdit(), "Indi");
-    QTest::mouseClick(child<QPushButton>(form2, "Command1"), Qt::LeftButton);
-    EXPECT_EQ(run.boxes.texts(), QStringList{"Select Team"});
-    EXPECT_TRUE(run.dialogs.shown().isEmpty());
 }
 
 TEST(LiveryboxTeamWindow, APickShowsTheCurrentKitOfTheKitTypeAndHandsTheTeamOn)
