@@ -156,8 +156,8 @@ bool InstallerSetup::takeUpConfig()
     }
 
     // An empty file has no first line; one that holds only a line end names an empty folder.
-    m_configured = line.has_value();
-    if (m_configured) {
+    const bool configured = line.has_value();
+    if (configured) {
         const QString stored = platform::pathFromBytes(*line);
         if (stored.isEmpty() || !m_picker->setGameFolder(stored)) {
             endWith(QStringLiteral("The Wicketfall folder \"%1\" stored in %2 cannot be opened.\nEmpty %2 to choose "
@@ -170,6 +170,7 @@ bool InstallerSetup::takeUpConfig()
             m_command1->setGeometry(platform::twipsRect(place));
         }
     }
+    m_configured = configured;
     m_label1->setVisible(!m_configured);
     m_picker->drive1()->setVisible(!m_configured);
     m_picker->dir1()->setVisible(!m_configured);
@@ -180,8 +181,10 @@ bool InstallerSetup::takeUpConfig()
 
 bool InstallerSetup::confirm()
 {
-    if (m_configured)
-        return true;
+    // Liverybox and Bannerwell beside each other share config.ini: the other may have stored the folder
+    // since this one started, and that folder then holds for both.
+    if (m_configured || storedMeanwhile())
+        return m_configured;
     const QString folder = gameFolder();
     if (MessageBox::show(m_window, confirmationText(folder), MessageBox::Buttons::YesNo, QStringLiteral("Confirmation"))
         != MessageBox::Answer::Yes)
@@ -190,6 +193,9 @@ bool InstallerSetup::confirm()
         MessageBox::show(m_window, userIniMissingText(), MessageBox::Buttons::Ok, QStringLiteral("Error"));
         return false;
     }
+    // The question may have stood open for a while.
+    if (storedMeanwhile())
+        return m_configured;
     if (const platform::Outcome written = platform::writeLineReplacing(configPath(), platform::pathToBytes(folder));
         !written.ok()) {
         MessageBox::show(m_window,
@@ -199,6 +205,12 @@ bool InstallerSetup::confirm()
     }
     m_configured = true;
     return true;
+}
+
+bool InstallerSetup::storedMeanwhile()
+{
+    // As a start with the file as it is now: its folder, or the end for a folder that cannot be opened.
+    return !takeUpConfig() || m_configured;
 }
 
 void InstallerSetup::Command5_Click()

@@ -103,6 +103,9 @@ private:
     // The configured or unconfigured look, and the stored folder in the picker; false when the program
     // has ended.
     bool takeUpConfig();
+    // Whether config.ini holds a folder by now, stored by another program; when it does, the set-up goes
+    // on as a start with it would. True also when that has ended the program.
+    bool storedMeanwhile();
     void endWith(const QString& text);
 
     const InstallerProfile& m_profile;

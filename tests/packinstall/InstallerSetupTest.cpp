@@ -426,3 +426,63 @@ TEST(InstallerSetup, AConfigThatCannotBeWrittenIsToldAndTheProgramStaysUnconfigu
     EXPECT_TRUE(run.pickerShown());
     EXPECT_EQ(run.ended.count(), 0);
 }
+
+TEST(InstallerSetup, AFolderTheOtherInstallerStoredMeanwhileIsTakenUpAndNeverOverwritten)
+{
+    enum class When { BeforeTheConfirmation, WhileTheQuestionStandsOpen };
+    struct Case
+    {
+        const char* what;
+        When when;
+    };
+    const Case cases[] = {{"before the confirmation", When::BeforeTheConfirmation},
+                          {"while the question stands open", When::WhileTheQuestionStandsOpen}};
+    for (const Installer& installer : installers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(installer.name) + ": " + c.what);
+            SetupRun run(installer);
+            run.writeConfig("");
+            ASSERT_TRUE(run.start());
+            run.openGameFolder(run.game.root());
+
+            testsupport::GameFolder otherGame;
+            const QByteArray stored = QFile::encodeName(QDir::toNativeSeparators(otherGame.root())) + "\r\n";
+            const auto storeElsewhere = [&run, &stored] { run.writeConfig(stored); };
+            if (c.when == When::BeforeTheConfirmation)
+                storeElsewhere();
+            else
+                run.boxes.answer(MessageBox::Answer::Yes, storeElsewhere);
+
+            EXPECT_TRUE(run.setup->confirm());
+            EXPECT_EQ(run.boxes.shown().size(), c.when == When::BeforeTheConfirmation ? 0 : 1);
+            EXPECT_EQ(run.config(), stored);
+            EXPECT_TRUE(run.setup->isConfigured());
+            EXPECT_EQ(run.setup->gameFolder(), QDir::toNativeSeparators(otherGame.root()));
+            // As a start with that file: the picker hidden, Bannerwell's install button in its place.
+            EXPECT_TRUE(run.pickerHidden());
+            if (run.profile.configuredCommand1) {
+                EXPECT_EQ(run.command1->geometry(), QRect(8, 186, 233, 93));
+            }
+            EXPECT_EQ(run.ended.count(), 0);
+        }
+    }
+}
+
+TEST(InstallerSetup, AFolderStoredMeanwhileThatCannotBeOpenedEndsTheProgramAtTheConfirmation)
+{
+    for (const Installer& installer : installers) {
+        SCOPED_TRACE(installer.name);
+        SetupRun run(installer);
+        run.writeConfig("");
+        ASSERT_TRUE(run.start());
+        run.openGameFolder(run.game.root());
+        run.writeConfig("/no/such/wicketfall\r\n");
+
+        EXPECT_FALSE(run.setup->confirm());
+        ASSERT_EQ(run.boxes.shown().size(), 1);
+        EXPECT_TRUE(run.boxes.shown()[0].text.startsWith("The Wicketfall folder \"/no/such/wicketfall\" stored in "))
+            << run.boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(run.ended.count(), 1);
+        EXPECT_EQ(run.config(), "/no/such/wicketfall\r\n");
+    }
+}

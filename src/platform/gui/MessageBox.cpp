@@ -27,7 +27,12 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, Button
     const QString caption = title.isEmpty() ? applicationTitle() : title;
     if (Script* script = Script::active()) {
         script->m_shown.append({caption, text, buttons});
-        return script->m_answers.isEmpty() ? defaultAnswer(buttons) : script->m_answers.takeFirst();
+        if (script->m_answers.isEmpty())
+            return defaultAnswer(buttons);
+        const Script::Scripted next = script->m_answers.takeFirst();
+        if (next.meanwhile)
+            next.meanwhile();
+        return next.answer;
     }
     if (reportUnscriptedUse(QStringLiteral("message box"), text))
         return defaultAnswer(buttons);
@@ -58,7 +63,12 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, Button
 
 MessageBox::Script& MessageBox::Script::answer(Answer answer)
 {
-    m_answers.append(answer);
+    return this->answer(answer, {});
+}
+
+MessageBox::Script& MessageBox::Script::answer(Answer answer, std::function<void()> meanwhile)
+{
+    m_answers.append({answer, std::move(meanwhile)});
     return *this;
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -33,13 +35,20 @@ public:
     {
     public:
         Script& answer(Answer answer);
+        // The answer given once `meanwhile` has run: what happens elsewhere while the box waits.
+        Script& answer(Answer answer, std::function<void()> meanwhile);
         const QList<Shown>& shown() const { return m_shown; }
         QStringList texts() const;
         void clear() { m_shown.clear(); }
 
     private:
         friend class MessageBox;
-        QList<Answer> m_answers;
+        struct Scripted
+        {
+            Answer answer;
+            std::function<void()> meanwhile;
+        };
+        QList<Scripted> m_answers;
         QList<Shown> m_shown;
     };
 };
