@@ -26,7 +26,7 @@ Form2::Form2()
         auto* marker = platform::makeControl<QLabel>(this, markerName(position.code), markerCaption(position.code));
         marker->setGeometry(position.place());
         marker->setFont(markerFont());
-        marker->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        marker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         marker->setAutoFillBackground(true);
         marker->setBackgroundRole(QPalette::Base);
         marker->setForegroundRole(QPalette::Text);

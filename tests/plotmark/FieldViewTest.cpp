@@ -70,6 +70,8 @@ TEST_F(FieldView, IsMadeOnFirstUseWithNinetyHiddenMarkersOnTheGround)
         EXPECT_EQ(label->text(), m.caption) << m.name;
         EXPECT_EQ(label->geometry(), QRect(m.place, QSize(17, 17))) << m.name;
         EXPECT_TRUE(label->font().bold()) << m.name;
+        // The caption stands at the top left of its square, as the game's own markers do.
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop) << m.name;
     }
     // Every marker is shown whole in the view.
     for (const plotmark::Position& position : plotmark::positionTable())
