@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using cardsettertest::Editor;
 using cardsettertest::Places;
@@ -259,9 +258,9 @@ TEST_F(EditorWindow, AFolderWithoutTheTeamFileSaysThePathIsIncorrectAndCreatesNo
 
 TEST_F(EditorWindow, AReadOnlyTeamFileIsNotOpened)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may write a read-only file";
-    QFile::setPermissions(editor.game.teamFilePath("PAK"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const testsupport::ReadOnlyFile readOnly(editor.game.teamFilePath("PAK"));
+    if (!readOnly.mounted())
+        GTEST_SKIP() << readOnly.reason().toStdString();
     editor.load("PAK");
     EXPECT_EQ(editor.boxes.texts(), QStringList{incorrectPath});
     expectEveryPlaceLists({});

@@ -15,7 +15,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using cardsetter::lineupTypes;
 using cardsettertest::distinctLineup;
@@ -247,15 +246,15 @@ TEST_F(Save, AFileThatCannotBeReadOrHoldsTooLittleIsLeftAsItIs)
 
 TEST_F(Save, AFolderThatCannotBeWrittenKeepsTheFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may write into a read-only folder";
-    const QString folder = editor.game.root() + "/data/db";
+    // The team folder becomes read-only between the load and the save, whoever runs the test.
+    const testsupport::TmpfsMount folder(editor.game.root() + "/data/db", "256k");
+    if (!folder.mounted())
+        GTEST_SKIP() << folder.reason().toStdString();
+    testsupport::writeFile(editor.game.teamFilePath("AUS"), before);
     editor.load("AUS");
     editor.pickPlaces(distinctLineup);
-    const QFile::Permissions writable = QFileInfo(folder).permissions();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(folder.remountReadOnly());
     editor.clickSave();
-    QFile::setPermissions(folder, writable);
 
     ASSERT_EQ(editor.boxes.shown().size(), 1);
     EXPECT_TRUE(editor.boxes.texts()[0].startsWith(cannotSave(editor.game.teamFilePath("AUS"), {})));
