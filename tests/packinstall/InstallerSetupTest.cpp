@@ -85,6 +85,15 @@ public:
             && setup->picker()->dir1()->isHidden();
     }
     void openGameFolder(const QString& folder) { testsupport::openFolder(setup->picker()->dir1(), folder); }
+    // A start with an empty config.ini, and the game folder opened in the picker.
+    bool startUnconfiguredOnTheGameFolder()
+    {
+        writeConfig("");
+        if (!start())
+            return false;
+        openGameFolder(game.root());
+        return true;
+    }
 
     static constexpr QRect command1Place{8, 290, 233, 41};
 
@@ -318,9 +327,7 @@ TEST(InstallerSetup, NoChangesNothing)
     for (const Installer& installer : installers) {
         SCOPED_TRACE(installer.name);
         SetupRun run(installer);
-        run.writeConfig("");
-        ASSERT_TRUE(run.start());
-        run.openGameFolder(run.game.root());
+        ASSERT_TRUE(run.startUnconfiguredOnTheGameFolder());
 
         run.boxes.answer(MessageBox::Answer::No);
         EXPECT_FALSE(run.setup->confirm());
@@ -441,9 +448,7 @@ TEST(InstallerSetup, AFolderTheOtherInstallerStoredMeanwhileIsTakenUpAndNeverOve
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(installer.name) + ": " + c.what);
             SetupRun run(installer);
-            run.writeConfig("");
-            ASSERT_TRUE(run.start());
-            run.openGameFolder(run.game.root());
+            ASSERT_TRUE(run.startUnconfiguredOnTheGameFolder());
 
             testsupport::GameFolder otherGame;
             const QByteArray stored = QFile::encodeName(QDir::toNativeSeparators(otherGame.root())) + "\r\n";
@@ -473,9 +478,7 @@ TEST(InstallerSetup, AFolderStoredMeanwhileThatCannotBeOpenedEndsTheProgramAtThe
     for (const Installer& installer : installers) {
         SCOPED_TRACE(installer.name);
         SetupRun run(installer);
-        run.writeConfig("");
-        ASSERT_TRUE(run.start());
-        run.openGameFolder(run.game.root());
+        ASSERT_TRUE(run.startUnconfiguredOnTheGameFolder());
         run.writeConfig("/no/such/wicketfall\r\n");
 
         EXPECT_FALSE(run.setup->confirm());
