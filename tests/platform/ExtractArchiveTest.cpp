@@ -16,7 +16,7 @@
 
 using testsupport::ArchiveEntry;
 using testsupport::ArchiveFormat;
-using testsupport::Rar4Entry;
+using testsupport::RarEntry;
 using testsupport::readBytes;
 using testsupport::treeOf;
 using testsupport::writeBytes;
@@ -45,7 +45,7 @@ protected:
         writeBytes(sibling + "/kit01.png", "england kit");
     }
 
-    void writeRar(const QList<Rar4Entry>& entries, quint16 flags = 0)
+    void writeRar(const QList<RarEntry>& entries, quint16 flags = 0)
     {
         writeBytes(pack, testsupport::rar4Archive(entries, flags));
     }
@@ -140,7 +140,7 @@ const HostileCase hostileCases[] = {
     {"RAR symbolic link pointing out",
      [](const QString&) {
          return testsupport::rar4Archive(
-             {{"kit01.png", newKit}, {"link", "../england", Rar4Entry::Symlink}, {"link\\kit01.png", "evil"}});
+             {{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}, {"link\\kit01.png", "evil"}});
      },
      "\"link\" is a symbolic link"},
     // Neither RAR 4 nor ZIP can carry a hard link; a tar can, and is no pack.
@@ -152,12 +152,12 @@ const HostileCase hostileCases[] = {
      "not a RAR or ZIP archive"},
     {"FIFO",
      [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"pipe", {}, Rar4Entry::Fifo}});
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"pipe", {}, RarEntry::Fifo}});
      },
      "\"pipe\" is a FIFO"},
     {"device",
      [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"dev", {}, Rar4Entry::Device}});
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"dev", {}, RarEntry::Device}});
      },
      "\"dev\" is a device"},
     {"RAR with a damaged header",
@@ -190,7 +190,7 @@ const HostileCase hostileCases[] = {
      "kit01.png"},
     {"encrypted RAR entry",
      [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "secret", Rar4Entry::File, true}});
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "secret", RarEntry::File, true}});
      },
      "\"kit02.png\" is encrypted"},
     {"solid RAR",
@@ -201,14 +201,14 @@ const HostileCase hostileCases[] = {
     {"first volume of a multi-volume RAR",
      [](const QString&) {
          return testsupport::rar4Archive(
-             {{"kit01.png", newKit}, {"kit02.png", "first half", Rar4Entry::File, false, true}},
+             {{"kit01.png", newKit}, {"kit02.png", "first half", RarEntry::File, false, true}},
              testsupport::Rar4Volume);
      },
      "kit02.png"},
     {"ZIP without entries", [](const QString&) { return zipBytes({}); }, "holds no file"},
     {"RAR holding only folders",
      [](const QString&) {
-         return testsupport::rar4Archive({{"sub", {}, Rar4Entry::Folder}, {"sub\\deeper", {}, Rar4Entry::Folder}});
+         return testsupport::rar4Archive({{"sub", {}, RarEntry::Folder}, {"sub\\deeper", {}, RarEntry::Folder}});
      },
      "holds no file"},
     {"empty file", [](const QString&) { return QByteArray(); }, "not a RAR or ZIP archive"},
@@ -253,7 +253,7 @@ TEST_F(Unpacking, ADestinationThatIsAFileIsReported)
 
 TEST_F(Unpacking, AFailedUnpackIntoAMissingFolderCreatesNone)
 {
-    writeRar({{"kit01.png", newKit}, {"link", "../england", Rar4Entry::Symlink}});
+    writeRar({{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}});
     const auto before = treeOf(root);
     EXPECT_FALSE(platform::ExtractArchive(pack, root + "/game/data/gfx/white/india").ok());
     EXPECT_EQ(treeOf(root), before);
@@ -266,9 +266,9 @@ TEST_F(Unpacking, BothFormatsUnpackNestedFoldersAndBackslashNames)
         [&] {
             writeRar({{"kit01.png", "new kit"},
                       {"sub\\deeper\\a.png", big},
-                      {"other", {}, Rar4Entry::Folder},
+                      {"other", {}, RarEntry::Folder},
                       {"other\\b.png", "b"},
-                      {"empty", {}, Rar4Entry::Folder}});
+                      {"empty", {}, RarEntry::Folder}});
         },
         [&] {
             writeZip({{"kit01.png", "new kit"},

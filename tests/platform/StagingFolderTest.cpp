@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using testsupport::Rar4Entry;
+using testsupport::RarEntry;
 using testsupport::treeOf;
 using testsupport::writeBytes;
 
@@ -23,7 +23,7 @@ class Staging : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    QString archive(const QString& name, const QList<Rar4Entry>& entries)
+    QString archive(const QString& name, const QList<RarEntry>& entries)
     {
         const QString path = dir.filePath(name);
         writeBytes(path, testsupport::rar4Archive(entries));

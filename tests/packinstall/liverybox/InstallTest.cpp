@@ -47,7 +47,7 @@ QString writePack(const LiveryboxRun& run, const QString& name, const Pack& file
             entries.append({it.key(), it.value()});
         EXPECT_TRUE(testsupport::writeArchive(path, entries));
     } else {
-        QList<testsupport::Rar4Entry> entries;
+        QList<testsupport::RarEntry> entries;
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             entries.append({it.key().toLatin1(), it.value()});
         testsupport::writeBytes(path, testsupport::rar4Archive(entries));
@@ -213,7 +213,7 @@ TEST(LiveryboxInstall, APackThatCannotBeUnpackedChangesNothingAndSaysWhy)
          }},
         {"an encrypted RAR",
          [] {
-             testsupport::Rar4Entry entry{"kit01.png", "kit"};
+             testsupport::RarEntry entry{"kit01.png", "kit"};
              entry.encrypted = true;
              return testsupport::rar4Archive({entry});
          }},
