@@ -4,6 +4,7 @@
 #include "support/ArchiveMaker.h"
 #include "support/Files.h"
 #include "support/Rar4Writer.h"
+#include "support/Rar5Writer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -210,6 +211,19 @@ TEST(LiveryboxInstall, APackThatCannotBeUnpackedChangesNothingAndSaysWhy)
         {"a solid RAR",
          [] {
              return testsupport::rar4Archive({{"kit01.png", "kit"}, {"kit02.png", "kit 2"}}, testsupport::Rar4Solid);
+         }},
+        // Stored RAR entries whose bytes changed after packing, their header CRCs left as they were.
+        {"a damaged stored RAR 4",
+         [] {
+             QByteArray bytes = testsupport::rar4Archive({{"kit01.png", "kit"}, {"kit02.png", "pack's kit 2"}});
+             bytes[bytes.indexOf("pack's kit 2")] = 'P';
+             return bytes;
+         }},
+        {"a damaged stored RAR 5",
+         [] {
+             QByteArray bytes = testsupport::rar5Archive({{"kit01.png", "kit"}, {"kit02.png", "pack's kit 2"}});
+             bytes[bytes.indexOf("pack's kit 2")] = 'P';
+             return bytes;
          }},
         {"an encrypted RAR",
          [] {
