@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
+#include "support/Rar5Writer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,9 @@
 
 using testsupport::ArchiveEntry;
 using testsupport::ArchiveFormat;
-using testsupport::Rar4Entry;
+using testsupport::rar4Archive;
+using testsupport::rar5Archive;
+using testsupport::RarEntry;
 using testsupport::readBytes;
 using testsupport::treeOf;
 using testsupport::writeBytes;
@@ -45,7 +48,7 @@ protected:
         writeBytes(sibling + "/kit01.png", "england kit");
     }
 
-    void writeRar(const QList<Rar4Entry>& entries, quint16 flags = 0)
+    void writeRar(const QList<RarEntry>& entries, quint16 flags = 0)
     {
         writeBytes(pack, testsupport::rar4Archive(entries, flags));
     }
@@ -140,7 +143,7 @@ const HostileCase hostileCases[] = {
     {"RAR symbolic link pointing out",
      [](const QString&) {
          return testsupport::rar4Archive(
-             {{"kit01.png", newKit}, {"link", "../england", Rar4Entry::Symlink}, {"link\\kit01.png", "evil"}});
+             {{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}, {"link\\kit01.png", "evil"}});
      },
      "\"link\" is a symbolic link"},
     // Neither RAR 4 nor ZIP can carry a hard link; a tar can, and is no pack.
@@ -152,12 +155,12 @@ const HostileCase hostileCases[] = {
      "not a RAR or ZIP archive"},
     {"FIFO",
      [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"pipe", {}, Rar4Entry::Fifo}});
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"pipe", {}, RarEntry::Fifo}});
      },
      "\"pipe\" is a FIFO"},
     {"device",
      [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"dev", {}, Rar4Entry::Device}});
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"dev", {}, RarEntry::Device}});
      },
      "\"dev\" is a device"},
     {"RAR with a damaged header",
@@ -190,7 +193,7 @@ const HostileCase hostileCases[] = {
      "kit01.png"},
     {"encrypted RAR entry",
      [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "secret", Rar4Entry::File, true}});
+         return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "secret", RarEntry::File, true}});
      },
      "\"kit02.png\" is encrypted"},
     {"solid RAR",
@@ -201,14 +204,94 @@ const HostileCase hostileCases[] = {
     {"first volume of a multi-volume RAR",
      [](const QString&) {
          return testsupport::rar4Archive(
-             {{"kit01.png", newKit}, {"kit02.png", "first half", Rar4Entry::File, false, true}},
+             {{"kit01.png", newKit}, {"kit02.png", "first half", RarEntry::File, false, true}},
              testsupport::Rar4Volume);
      },
      "kit02.png"},
     {"ZIP without entries", [](const QString&) { return zipBytes({}); }, "holds no file"},
+    // libarchive ends a stored entry before it compares the CRC; the file header's CRC is checked on it.
+    {"stored RAR 4 whose data changed after packing",
+     [](const QString&) {
+         return damaged(rar4Archive({{"kit01.png", newKit}, {"kit02.png", "second kit"}}), "second kit");
+     },
+     "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
+    {"stored RAR 5 whose data changed after packing",
+     [](const QString&) {
+         return damaged(rar5Archive({{"kit01.png", newKit}, {"kit02.png", "second kit"}}), "second kit");
+     },
+     "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
+    // libarchive reads the second as the rest of the first, split across volumes, and loses its name.
+    {"RAR 4 holding one name twice in a row",
+     [](const QString&) {
+         return rar4Archive({{"kit01.png", newKit}, {"kit01.png", "again"}});
+     },
+     "The archive holds \"kit01.png\" twice."},
+    {"RAR 5 entry climbing out",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"../england/kit01.png", "evil"}});
+     },
+     "\"../england/kit01.png\" points outside"},
+    {"RAR 5 entry with an absolute path",
+     [](const QString& root) {
+         return rar5Archive({{"kit01.png", newKit}, {QString(root + "/evil.png").toUtf8(), "evil"}});
+     },
+     "evil.png\" has an absolute path"},
+    {"RAR 5 entry with a drive letter",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"c:evil.png", "evil"}});
+     },
+     "\"c:evil.png\" names a drive"},
+    {"RAR 5 entry without a name",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"", "evil"}});
+     },
+     "after \"kit01.png\": No filename specified"},
+    {"RAR 5 symbolic link pointing out",
+     [](const QString&) {
+         return rar5Archive(
+             {{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}, {"link/kit01.png", "evil"}});
+     },
+     "\"link\" is a symbolic link"},
+    {"RAR 5 FIFO",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"pipe", {}, RarEntry::Fifo}});
+     },
+     "\"pipe\" is a FIFO"},
+    {"RAR 5 device",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"dev", {}, RarEntry::Device}});
+     },
+     "\"dev\" is a device"},
+    {"RAR 5 with a damaged header",
+     [](const QString&) {
+         return damaged(rar5Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}), "kit02.png");
+     },
+     "after \"kit01.png\": Header CRC error"},
+    {"RAR 5 cut short",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"big.png", randomBytes(5000)}}).chopped(3000);
+     },
+     "at \"big.png\""},
+    // libarchive does not flag the entry: the headers are read for it.
+    {"encrypted RAR 5 entry",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"kit02.png", "secret", RarEntry::File, true}});
+     },
+     "\"kit02.png\" is encrypted"},
+    {"first volume of a multi-volume RAR 5",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"kit02.png", "first half", RarEntry::File, false, true}},
+                            testsupport::Rar5Volume);
+     },
+     "kit02.png"},
+    {"RAR 5 holding only folders",
+     [](const QString&) {
+         return rar5Archive({{"sub", {}, RarEntry::Folder}, {"sub/deeper", {}, RarEntry::Folder}});
+     },
+     "holds no file"},
     {"RAR holding only folders",
      [](const QString&) {
-         return testsupport::rar4Archive({{"sub", {}, Rar4Entry::Folder}, {"sub\\deeper", {}, Rar4Entry::Folder}});
+         return testsupport::rar4Archive({{"sub", {}, RarEntry::Folder}, {"sub\\deeper", {}, RarEntry::Folder}});
      },
      "holds no file"},
     {"empty file", [](const QString&) { return QByteArray(); }, "not a RAR or ZIP archive"},
@@ -253,22 +336,33 @@ TEST_F(Unpacking, ADestinationThatIsAFileIsReported)
 
 TEST_F(Unpacking, AFailedUnpackIntoAMissingFolderCreatesNone)
 {
-    writeRar({{"kit01.png", newKit}, {"link", "../england", Rar4Entry::Symlink}});
+    writeRar({{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}});
     const auto before = treeOf(root);
     EXPECT_FALSE(platform::ExtractArchive(pack, root + "/game/data/gfx/white/india").ok());
     EXPECT_EQ(treeOf(root), before);
 }
 
-TEST_F(Unpacking, BothFormatsUnpackNestedFoldersAndBackslashNames)
+TEST_F(Unpacking, EveryFormatUnpacksNestedFoldersAndBackslashNames)
 {
-    const QByteArray big = randomBytes(3 * 1024 * 1024); // many blocks, in both formats
+    const QByteArray big = randomBytes(3 * 1024 * 1024); // many blocks, in every format
     const std::function<void()> writers[] = {
         [&] {
             writeRar({{"kit01.png", "new kit"},
                       {"sub\\deeper\\a.png", big},
-                      {"other", {}, Rar4Entry::Folder},
+                      {"other", {}, RarEntry::Folder},
                       {"other\\b.png", "b"},
-                      {"empty", {}, Rar4Entry::Folder}});
+                      {"empty", {}, RarEntry::Folder}});
+        },
+        [&] {
+            // A RAR 5 entry without a stored CRC is unpacked unchecked.
+            RarEntry withoutCrc{"other\\b.png", "b"};
+            withoutCrc.withCrc = false;
+            writeBytes(pack,
+                       rar5Archive({{"kit01.png", "new kit"},
+                                    {"sub\\deeper\\a.png", big},
+                                    {"other", {}, RarEntry::Folder},
+                                    withoutCrc,
+                                    {"empty", {}, RarEntry::Folder}}));
         },
         [&] {
             writeZip({{"kit01.png", "new kit"},

@@ -4,13 +4,14 @@
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
+#include "support/Rar5Writer.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-using testsupport::Rar4Entry;
+using testsupport::RarEntry;
 using testsupport::treeOf;
 using testsupport::writeBytes;
 
@@ -23,10 +24,14 @@ class Staging : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    QString archive(const QString& name, const QList<Rar4Entry>& entries)
+    using Writer = QByteArray (*)(const QList<RarEntry>&);
+    static QByteArray rar4(const QList<RarEntry>& entries) { return testsupport::rar4Archive(entries); }
+    static QByteArray rar5(const QList<RarEntry>& entries) { return testsupport::rar5Archive(entries); }
+
+    QString archive(const QString& name, const QList<RarEntry>& entries, Writer writer = rar4)
     {
         const QString path = dir.filePath(name);
-        writeBytes(path, testsupport::rar4Archive(entries));
+        writeBytes(path, writer(entries));
         return path;
     }
 
@@ -39,22 +44,26 @@ protected:
 
 TEST_F(Staging, ALaterArchiveReplacesAnEarliersFilesInAnyCase)
 {
-    const QString shipped =
-        archive("qvpop.rar", {{"score.png", "shipped score"}, {"bar.png", "shipped bar"}, {"Sub\\a.png", "shipped a"}});
-    const QString pack = archive("pack.rar", {{"BAR.PNG", "pack bar"}, {"sub\\b.png", "pack b"}});
+    for (const Writer writer : {rar4, rar5}) {
+        const QString shipped =
+            archive("qvpop.rar",
+                    {{"score.png", "shipped score"}, {"bar.png", "shipped bar"}, {"Sub\\a.png", "shipped a"}}, writer);
+        const QString pack = archive("pack.rar", {{"BAR.PNG", "pack bar"}, {"sub\\b.png", "pack b"}}, writer);
 
-    platform::StagingFolder staging(preset);
-    ASSERT_TRUE(staging.unpack(shipped).ok());
-    ASSERT_TRUE(staging.unpack(pack).ok());
-    EXPECT_FALSE(QFileInfo::exists(preset)); // nothing in place before the move
-    ASSERT_TRUE(staging.moveIntoTarget().ok());
+        platform::StagingFolder staging(preset);
+        ASSERT_TRUE(staging.unpack(shipped).ok());
+        ASSERT_TRUE(staging.unpack(pack).ok());
+        EXPECT_FALSE(QFileInfo::exists(preset)); // nothing in place before the move
+        ASSERT_TRUE(staging.moveIntoTarget().ok());
 
-    EXPECT_EQ(treeOf(preset),
-              (Tree{{"score.png", "shipped score"},
-                    {"bar.png", "pack bar"},
-                    {"Sub", "<folder>"},
-                    {"Sub/a.png", "shipped a"},
-                    {"Sub/b.png", "pack b"}}));
+        EXPECT_EQ(treeOf(preset),
+                  (Tree{{"score.png", "shipped score"},
+                        {"bar.png", "pack bar"},
+                        {"Sub", "<folder>"},
+                        {"Sub/a.png", "shipped a"},
+                        {"Sub/b.png", "pack b"}}));
+        ASSERT_TRUE(QDir(preset).removeRecursively());
+    }
 }
 
 TEST_F(Staging, AFailedStepSpoilsEveryLaterOne)

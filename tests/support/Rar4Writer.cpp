@@ -1,8 +1,14 @@
 #include "support/Rar4Writer.h"
 
-#include <array>
+#include "platform/core/Crc32.h"
+
+#include <QString>
+
+#include <algorithm>
 
 namespace testsupport {
+
+using platform::crc32;
 
 namespace {
 
@@ -12,6 +18,7 @@ enum : quint16 {
     SplitAfter = 0x0002,
     Password = 0x0004,
     SolidFile = 0x0010,
+    UnicodeName = 0x0200,
     Directory = 0x00E0, // all dictionary-size bits
     LongBlock = 0x8000, // a data area follows the header
     EndNextVolume = 0x0001,
@@ -50,24 +57,60 @@ QByteArray block(quint8 type, quint16 flags, const QByteArray& fields)
     return out + header;
 }
 
-quint32 unixMode(Rar4Entry::Kind kind)
+// A name beyond ASCII as the RAR 4 tool stores it: the name in the OEM code page ("?" here for each
+// character beyond ASCII), a NUL, and the Unicode name coded against it: a high byte shared by the
+// codes, then a flag byte before every four codes. A code is a character below 256, one with the shared
+// high byte, a whole character, or a run of characters as the OEM name has them.
+QByteArray unicodeNameField(const QString& name)
 {
-    switch (kind) {
-    case Rar4Entry::Symlink:
-        return 0120777;
-    case Rar4Entry::Fifo:
-        return 0010644;
-    case Rar4Entry::Device:
-        return 0020644;
-    default:
-        return 0;
+    QByteArray oem;
+    quint8 high = 0;
+    for (const QChar c : name) {
+        oem.append(c.unicode() < 0x80 ? char(c.unicode()) : '?');
+        if (c.unicode() >= 0x100 && high == 0)
+            high = quint8(c.unicode() >> 8);
     }
+    QByteArray coded(1, char(high));
+    qsizetype flagsAt = 0;
+    int codesInFlags = 4;
+    const auto code = [&](int kind, const QByteArray& bytes) {
+        if (codesInFlags == 4) {
+            flagsAt = coded.size();
+            coded.append('\0');
+            codesInFlags = 0;
+        }
+        coded[flagsAt] = char(quint8(coded[flagsAt]) | kind << (6 - 2 * codesInFlags++));
+        coded += bytes;
+    };
+    for (qsizetype i = 0; i < name.size();) {
+        qsizetype run = 0;
+        while (i + run < name.size() && run < 129 && name[i + run].unicode() < 0x80)
+            ++run;
+        if (run >= 2) {
+            code(3, QByteArray(1, char(run - 2)));
+            i += run;
+            continue;
+        }
+        const char16_t c = name[i++].unicode();
+        if (c < 0x100)
+            code(0, QByteArray(1, char(c)));
+        else if (c >> 8 == high)
+            code(1, QByteArray(1, char(c & 0xFF)));
+        else
+            code(2, QByteArray(1, char(c & 0xFF)) + char(c >> 8));
+    }
+    return oem + '\0' + coded;
 }
 
-QByteArray fileBlock(const Rar4Entry& entry, quint16 extraFlags)
+bool beyondAscii(const QByteArray& name)
 {
-    const bool folder = entry.kind == Rar4Entry::Folder;
-    const bool windows = entry.kind == Rar4Entry::File || folder;
+    return std::any_of(name.cbegin(), name.cend(), [](char c) { return quint8(c) >= 0x80; });
+}
+
+QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
+{
+    const bool folder = entry.kind == RarEntry::Folder;
+    const bool windows = entry.kind == RarEntry::File || folder;
     quint16 flags = LongBlock | extraFlags;
     if (folder)
         flags |= Directory;
@@ -75,6 +118,10 @@ QByteArray fileBlock(const Rar4Entry& entry, quint16 extraFlags)
         flags |= Password;
     if (entry.continues)
         flags |= SplitAfter;
+    // Names are given in UTF-8.
+    const QByteArray name = beyondAscii(entry.name) ? unicodeNameField(QString::fromUtf8(entry.name)) : entry.name;
+    if (name != entry.name)
+        flags |= UnicodeName;
 
     QByteArray fields;
     put32(fields, quint32(entry.data.size())); // packed size: stored
@@ -85,33 +132,15 @@ QByteArray fileBlock(const Rar4Entry& entry, quint16 extraFlags)
     put32(fields, 0x5A8E3100); // 2025-04-14 06:08, DOS format
     put8(fields, 20);          // version needed: 2.0
     put8(fields, 0x30);        // stored
-    put16(fields, quint16(entry.name.size()));
+    put16(fields, quint16(name.size()));
     put32(fields, windows ? (folder ? 0x10 : 0x20) : unixMode(entry.kind));
-    fields += entry.name;
+    fields += name;
     return block(FileHeader, flags, fields) + entry.data;
 }
 
 } // namespace
 
-quint32 crc32(const QByteArray& bytes)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
-QByteArray rar4Archive(const QList<Rar4Entry>& entries, quint16 archiveFlags)
+QByteArray rar4Archive(const QList<RarEntry>& entries, quint16 archiveFlags)
 {
     QByteArray out = QByteArray::fromHex("526172211a0700"); // "Rar!" marker block
     out += block(MainHeader, archiveFlags, QByteArray(6, '\0'));

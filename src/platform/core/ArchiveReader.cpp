@@ -1,5 +1,7 @@
 #include "platform/core/ArchiveReader.h"
 
+#include "platform/core/Crc32.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,6 +50,11 @@ Outcome splitName(const QString& name, QStringList* components)
             components->append(part);
     }
     return Outcome::success();
+}
+
+QString withSlashes(QString name)
+{
+    return name.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 std::filesystem::file_type fileType(archive_entry* entry)
@@ -130,6 +137,10 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
             return cannotRead(m_current.isEmpty() ? QString() : QStringLiteral(" after %1").arg(quoted(m_current)));
 
         m_current = entryName(header);
+        ++m_headersRead;
+        const RarHeaders::Entry* own = nullptr;
+        if (const Outcome found = findRarHeader(&own); !found.ok())
+            return found;
         if (const Outcome named = splitName(m_current, &entry->components); !named.ok())
             return named;
         // A hard link's header carries a file type too: the link is told by its target.
@@ -141,10 +152,11 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
             return Outcome::failure(QStringLiteral("The entry %1 is %2; only files and folders are unpacked.")
                                         .arg(quoted(m_current), what));
         }
-        if (archive_entry_is_encrypted(header))
+        if (archive_entry_is_encrypted(header) || (own && own->encrypted))
             return Outcome::failure(QStringLiteral("The entry %1 is encrypted.").arg(quoted(m_current)));
 
         entry->name = m_current;
+        m_expectedCrc = own ? own->crc : std::nullopt;
         m_declaredSize = archive_entry_size_is_set(header) ? archive_entry_size(header) : -1;
         // Some Windows tools mark a folder by a trailing "\" alone, which reads as an empty file.
         const bool endsInSeparator = m_current.endsWith(QLatin1Char('/')) || m_current.endsWith(QLatin1Char('\\'));
@@ -157,9 +169,38 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
     }
 }
 
+// The current entry's own header, for a RAR archive, matched by order with libarchive's. Refuses what
+// libarchive reads wrongly and an archive whose headers cannot be matched.
+Outcome ArchiveReader::findRarHeader(const RarHeaders::Entry** own)
+{
+    const int format = archive_format(m_archive) & ARCHIVE_FORMAT_BASE_MASK;
+    if (format != ARCHIVE_FORMAT_RAR && format != ARCHIVE_FORMAT_RAR_V5)
+        return Outcome::success();
+    if (!m_rarHeaders) {
+        m_rarHeaders.emplace();
+        QFile file(m_path);
+        m_rarWalk = file.open(QIODevice::ReadOnly) ? RarHeaders::read(&file, &*m_rarHeaders)
+                                                   : Outcome::failure(file.errorString());
+    }
+    const qsizetype index = m_headersRead - 1;
+    if (index >= m_rarHeaders->size()) {
+        // libarchive read a header where the walk found none or stopped: a pack that cannot be checked.
+        const QString why = m_rarWalk.ok() ? QString() : QLatin1Char(' ') + m_rarWalk.error;
+        return Outcome::failure(QStringLiteral("The archive is damaged at %1.%2").arg(quoted(m_current), why));
+    }
+    *own = &m_rarHeaders->at(index);
+    // libarchive returns it nameless, as the continuation of the entry before.
+    if ((*own)->repeated)
+        return Outcome::failure(QStringLiteral("The archive holds %1 twice.").arg(quoted((*own)->name)));
+    if (withSlashes((*own)->name) != withSlashes(m_current))
+        return Outcome::failure(QStringLiteral("The archive is damaged at %1.").arg(quoted(m_current)));
+    return Outcome::success();
+}
+
 Outcome ArchiveReader::copyData(const Write& write)
 {
     qint64 position = 0;
+    quint32 crc = 0;
     for (;;) {
         const void* block = nullptr;
         size_t size = 0;
@@ -176,12 +217,17 @@ Outcome ArchiveReader::copyData(const Write& write)
         if (const Outcome written = write(static_cast<const char*>(block), qint64(size)); !written.ok())
             return written;
         position += qint64(size);
+        if (m_expectedCrc)
+            crc = crc32(static_cast<const char*>(block), qsizetype(size), crc);
     }
     if (m_declaredSize >= 0 && position != m_declaredSize)
         return Outcome::failure(QStringLiteral("The entry %1 holds %2 bytes where the archive declares %3.")
                                     .arg(quoted(m_current))
                                     .arg(position)
                                     .arg(m_declaredSize));
+    if (m_expectedCrc && crc != *m_expectedCrc)
+        return Outcome::failure(
+            QStringLiteral("The entry %1 is damaged: its content does not match its checksum.").arg(quoted(m_current)));
     return Outcome::success();
 }
 

@@ -49,7 +49,7 @@ QByteArray BannerwellFolders::nameFileBytes(int slot) const
     return testsupport::readBytes(nameFile(slot));
 }
 
-QString BannerwellFolders::writePack(const QString& name, const QList<testsupport::Rar4Entry>& entries) const
+QString BannerwellFolders::writePack(const QString& name, const QList<testsupport::RarEntry>& entries) const
 {
     return writePackBytes(name, testsupport::rar4Archive(entries));
 }
@@ -66,9 +66,9 @@ Tree BannerwellFolders::everything() const
     return testsupport::treeOf(m_dir.path());
 }
 
-QList<testsupport::Rar4Entry> rarEntries(const Tree& tree)
+QList<testsupport::RarEntry> rarEntries(const Tree& tree)
 {
-    QList<testsupport::Rar4Entry> entries;
+    QList<testsupport::RarEntry> entries;
     for (auto it = tree.cbegin(); it != tree.cend(); ++it)
         entries.append({QString(it.key()).replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8(), it.value()});
     return entries;

@@ -34,7 +34,7 @@ public:
     void writeName(int slot, const QByteArray& bytes) const;
     QByteArray nameFileBytes(int slot) const;
     // A stored RAR 4 pack in the folder above the game's, by file name.
-    QString writePack(const QString& name, const QList<testsupport::Rar4Entry>& entries) const;
+    QString writePack(const QString& name, const QList<testsupport::RarEntry>& entries) const;
     // The same for a RAR file made elsewhere (a damaged one).
     QString writePackBytes(const QString& name, const QByteArray& bytes) const;
 
@@ -49,7 +49,7 @@ private:
 };
 
 // The entries of a RAR 4 pack for `tree` ("menu/title.png" stored as "menu\title.png").
-QList<testsupport::Rar4Entry> rarEntries(const Tree& tree);
+QList<testsupport::RarEntry> rarEntries(const Tree& tree);
 
 // `tree` with every name put below `folder`.
 Tree below(const QString& folder, const Tree& tree);

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "tempOverlay/score.png"},
         AddFailure{"pack with an encrypted entry",
                    [](const auto& f) {
-                       testsupport::Rar4Entry entry{"score.png", "pack"};
+                       testsupport::RarEntry entry{"score.png", "pack"};
                        entry.encrypted = true;
                        return f.writePack("p.rar", {entry});
                    },

@@ -4,6 +4,7 @@
 #include "support/ArchiveMaker.h"
 #include "support/Files.h"
 #include "support/Rar4Writer.h"
+#include "support/Rar5Writer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -47,7 +48,7 @@ QString writePack(const LiveryboxRun& run, const QString& name, const Pack& file
             entries.append({it.key(), it.value()});
         EXPECT_TRUE(testsupport::writeArchive(path, entries));
     } else {
-        QList<testsupport::Rar4Entry> entries;
+        QList<testsupport::RarEntry> entries;
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             entries.append({it.key().toLatin1(), it.value()});
         testsupport::writeBytes(path, testsupport::rar4Archive(entries));
@@ -211,9 +212,22 @@ TEST(LiveryboxInstall, APackThatCannotBeUnpackedChangesNothingAndSaysWhy)
          [] {
              return testsupport::rar4Archive({{"kit01.png", "kit"}, {"kit02.png", "kit 2"}}, testsupport::Rar4Solid);
          }},
+        // Stored RAR entries whose bytes changed after packing, their header CRCs left as they were.
+        {"a damaged stored RAR 4",
+         [] {
+             QByteArray bytes = testsupport::rar4Archive({{"kit01.png", "kit"}, {"kit02.png", "pack's kit 2"}});
+             bytes[bytes.indexOf("pack's kit 2")] = 'P';
+             return bytes;
+         }},
+        {"a damaged stored RAR 5",
+         [] {
+             QByteArray bytes = testsupport::rar5Archive({{"kit01.png", "kit"}, {"kit02.png", "pack's kit 2"}});
+             bytes[bytes.indexOf("pack's kit 2")] = 'P';
+             return bytes;
+         }},
         {"an encrypted RAR",
          [] {
-             testsupport::Rar4Entry entry{"kit01.png", "kit"};
+             testsupport::RarEntry entry{"kit01.png", "kit"};
              entry.encrypted = true;
              return testsupport::rar4Archive({entry});
          }},

@@ -1,0 +1,349 @@
+#include "platform/core/RarHeaders.h"
+
+#include "platform/core/Crc32.h"
+#include "support/Printers.h"
+#include "support/Rar4Writer.h"
+#include "support/Rar5Writer.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using platform::RarHeaders;
+using testsupport::rar5Header;
+using testsupport::rar5Number;
+using testsupport::RarEntry;
+
+namespace {
+
+struct Listed
+{
+    QString name;
+    std::optional<quint32> crc;
+    bool repeated = false;
+    bool encrypted = false;
+
+    bool operator==(const Listed&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Listed& entry)
+{
+    out << entry.name.toStdString() << " crc ";
+    if (entry.crc)
+        out << std::hex << *entry.crc << std::dec;
+    else
+        out << "none";
+    return out << (entry.repeated ? " repeated" : "") << (entry.encrypted ? " encrypted" : "");
+}
+
+platform::Outcome readHeaders(QByteArray bytes, QList<Listed>* listed)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QList<RarHeaders::Entry> entries;
+    const platform::Outcome outcome = RarHeaders::read(&buffer, &entries);
+    listed->clear();
+    for (const RarHeaders::Entry& entry : entries)
+        listed->append({entry.name, entry.crc, entry.repeated, entry.encrypted});
+    return outcome;
+}
+
+quint32 crcOf(const QByteArray& bytes)
+{
+    return platform::crc32(bytes);
+}
+
+RarEntry split(const QByteArray& name, const QByteArray& data)
+{
+    RarEntry entry{name, data};
+    entry.continues = true;
+    return entry;
+}
+
+QByteArray rar5Signature()
+{
+    return QByteArray::fromHex("526172211a070100");
+}
+
+QByteArray rar5Main(quint64 flags = 0)
+{
+    return rar5Header(1, 0, rar5Number(flags));
+}
+
+// A RAR 5 file header, its data CRC as given, its fields after the name left to the caller.
+QByteArray rar5File(const QByteArray& name, const QByteArray& data, quint64 headerFlags, quint32 crc)
+{
+    QByteArray fields = rar5Number(0x0004) + rar5Number(quint64(data.size())) + rar5Number(0x20);
+    for (int i = 0; i < 4; ++i)
+        fields.append(char(crc >> (8 * i)));
+    fields += rar5Number(0) + rar5Number(0) + rar5Number(quint64(name.size())) + name;
+    return rar5Header(2, headerFlags, fields, {}, data);
+}
+
+QByteArray rar5End()
+{
+    return rar5Header(5, 0, rar5Number(0));
+}
+
+QByteArray rar4Signature()
+{
+    return QByteArray::fromHex("526172211a0700");
+}
+
+// A RAR 4 block with the given raw header after the CRC: type, flags, size as given, fields.
+QByteArray rar4Block(quint8 type, quint16 flags, quint16 size, const QByteArray& fields)
+{
+    QByteArray out("\0\0", 2);
+    out.append(char(type));
+    out.append(char(flags & 0xFF)).append(char(flags >> 8));
+    out.append(char(size & 0xFF)).append(char(size >> 8));
+    return out + fields;
+}
+
+struct WellFormed
+{
+    const char* title;
+    std::function<QByteArray()> archive;
+    QList<Listed> expected;
+};
+
+const WellFormed wellFormed[] = {
+    {"RAR 4 files and folders",
+     [] {
+         return testsupport::rar4Archive(
+             {{"kit01.png", "kit"}, {"sub", {}, RarEntry::Folder}, {"sub\\b.png", "b"}, {"Überzieher ☂ 雨.png", "u"}});
+     },
+     {{"kit01.png", crcOf("kit")},
+      {"sub", crcOf("")},
+      {"sub\\b.png", crcOf("b")},
+      {"Überzieher ☂ 雨.png", crcOf("u")}}},
+    {"RAR 5 files and folders",
+     [] {
+         RarEntry withoutCrc{"plain.png", "p"};
+         withoutCrc.withCrc = false;
+         RarEntry encrypted{"secret.png", "s"};
+         encrypted.encrypted = true;
+         return testsupport::rar5Archive({{"kit01.png", "kit"},
+                                          {"sub", {}, RarEntry::Folder},
+                                          {"Überzieher ☂ 雨.png", "u"},
+                                          withoutCrc,
+                                          encrypted});
+     },
+     {{"kit01.png", crcOf("kit")},
+      {"sub", std::nullopt},
+      {"Überzieher ☂ 雨.png", crcOf("u")},
+      {"plain.png", std::nullopt},
+      {"secret.png", crcOf("s"), false, true}}},
+    // libarchive takes a header named as the one before it for the rest of that file.
+    {"RAR 4 name twice in a row",
+     [] {
+         return testsupport::rar4Archive({{"a.png", "one"}, {"a.png", "two"}, {"b.png", "b"}, {"a.png", "three"}});
+     },
+     {{"a.png", crcOf("one")}, {"a.png", std::nullopt, true}, {"b.png", crcOf("b")}, {"a.png", crcOf("three")}}},
+    {"RAR 5 name twice in a row",
+     [] {
+         return testsupport::rar5Archive({{"a.png", "one"}, {"a.png", "two"}});
+     },
+     {{"a.png", crcOf("one")}, {"a.png", crcOf("two")}}},
+    // The split parts of one file in one archive, as libarchive reads them on in a volume: a part before
+    // the last stores its own CRC, the last one the whole file's.
+    {"RAR 4 volume with a file split in three",
+     [] {
+         QByteArray bytes =
+             testsupport::rar4Archive({split("a.png", "one "), split("a.png", "two ")}, testsupport::Rar4Volume);
+         bytes.chop(7); // the end block: a third part follows, made by hand
+         QByteArray fields;
+         for (const quint32 value : {4u, 12u})
+             for (int i = 0; i < 4; ++i)
+                 fields.append(char(value >> (8 * i)));
+         fields.append(char(2));
+         for (int i = 0; i < 4; ++i)
+             fields.append(char(crcOf("one two tree") >> (8 * i)));
+         fields += QByteArray::fromHex("00315a8e") + char(20) + char(0x30) + QByteArray::fromHex("0500")
+             + QByteArray::fromHex("20000000") + "a.png";
+         return bytes + rar4Block(0x74, 0x8001, quint16(7 + fields.size()), fields) + "tree";
+     },
+     {{"a.png", crcOf("one two tree")}}},
+    {"RAR 5 volume with a file split in two",
+     [] {
+         return rar5Signature() + rar5Main(0x0001) + rar5File("a.png", "first ", 0x0010, crcOf("first "))
+             + rar5File("a.png", "second", 0x0008, crcOf("first second")) + rar5End();
+     },
+     {{"a.png", crcOf("first second")}}},
+    {"RAR 5 first volume alone",
+     [] {
+         return testsupport::rar5Archive({{"kit01.png", "kit"}, split("kit02.png", "first half")},
+                                         testsupport::Rar5Volume);
+     },
+     {{"kit01.png", crcOf("kit")}, {"kit02.png", std::nullopt}}},
+    // libarchive skips a part whose file starts in another volume.
+    {"RAR 5 last volume alone",
+     [] {
+         return rar5Signature() + rar5Main(0x0001) + rar5File("a.png", "second", 0x0008, crcOf("first second"))
+             + rar5File("b.png", "b", 0, crcOf("b")) + rar5End();
+     },
+     {{"b.png", crcOf("b")}}},
+    {"RAR 5 service headers and a header of an unknown type to skip",
+     [] {
+         return rar5Signature() + rar5Main()
+             + rar5Header(3, 0,
+                          rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(3)
+                              + "CMT",
+                          {}, "a comment")
+             + rar5File("a.png", "a", 0, crcOf("a")) + rar5Header(9, 0x0004, {}, {}, "skipped")
+             + rar5File("b.png", "b", 0, crcOf("b")) + rar5End();
+     },
+     {{"a.png", crcOf("a")}, {"b.png", crcOf("b")}}},
+    {"RAR 4 sub-blocks and a comment between files",
+     [] {
+         QByteArray bytes = testsupport::rar4Archive({{"a.png", "a"}});
+         bytes.chop(7);
+         // A sub-block is laid out as a file header: name "CMT", 9 bytes of data.
+         const QByteArray sub = testsupport::rar4Archive({{"CMT", "a comment"}}).sliced(7 + 13);
+         QByteArray newSub = sub.chopped(7);
+         newSub[2] = char(0x7A);
+         QByteArray protect = rar4Block(0x78, 0x8000, 7 + 4 + 3, QByteArray::fromHex("05000000") + "abc") + "recov";
+         return bytes + newSub + protect + rar4Block(0x75, 0, 7 + 6, QByteArray(6, '\0'))
+             + testsupport::rar4Archive({{"b.png", "b"}}).sliced(7 + 13);
+     },
+     {{"a.png", crcOf("a")}, {"b.png", crcOf("b")}}},
+    {"RAR 4 behind a self-extracting program",
+     [] {
+         return "MZ" + QByteArray(0x10000 - 2, '\0') + testsupport::rar4Archive({{"a.png", "a"}});
+     },
+     {{"a.png", crcOf("a")}}},
+};
+
+} // namespace
+
+TEST(RarHeaders, ListTheEntriesAsLibarchiveReadsThem)
+{
+    for (const WellFormed& c : wellFormed) {
+        SCOPED_TRACE(c.title);
+        QList<Listed> listed;
+        const platform::Outcome outcome = readHeaders(c.archive(), &listed);
+        EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        EXPECT_EQ(listed, c.expected);
+    }
+}
+
+namespace {
+
+struct Hostile
+{
+    const char* title;
+    std::function<QByteArray()> archive;
+    QString error;
+    qsizetype entriesKept;
+};
+
+const QByteArray rar4Good = testsupport::rar4Archive({{"a.png", "aaa"}});
+const QByteArray rar5Good = testsupport::rar5Archive({{"a.png", "aaa"}});
+// Where the header after the first file's data starts.
+const qsizetype rar4Second = rar4Good.size() - 7;
+const qsizetype rar5Second = rar5Good.size() - rar5End().size();
+
+QByteArray rar4With(const QByteArray& block)
+{
+    return rar4Good.first(rar4Second) + block;
+}
+
+QByteArray rar5With(const QByteArray& header)
+{
+    return rar5Good.first(rar5Second) + header;
+}
+
+// A RAR 5 header with its size given as raw bytes.
+QByteArray rar5Raw(const QByteArray& size, const QByteArray& header)
+{
+    return QByteArray(4, '\0') + size + header;
+}
+
+const QString pastTheEnd = "A header runs past the end of the file.";
+const QString shortFields = "A file header is shorter than its own fields.";
+const QString dataPastTheEnd = "An entry's data runs past the end of the file.";
+
+const Hostile hostile[] = {
+    {"empty file", [] { return QByteArray(); }, "The RAR signature is missing.", 0},
+    {"not a RAR", [] { return QByteArray("PK\3\4 a zip"); }, "The RAR signature is missing.", 0},
+    {"RAR 4 cut in a block header", [] { return rar4Good.first(rar4Second + 3) + "xxxxxxx"; }, pastTheEnd, 1},
+    {"RAR 4 header size past the end", [] { return rar4With(rar4Block(0x74, 0x8000, 0xFFFF, QByteArray(30, 'x'))); },
+     pastTheEnd, 1},
+    {"RAR 4 header size below its base", [] { return rar4With(rar4Block(0x74, 0x8000, 3, {})); },
+     "A header is shorter than its own fields.", 1},
+    {"RAR 4 file header too short for its fields",
+     [] { return rar4With(rar4Block(0x74, 0x8000, 7 + 10, QByteArray(10, '\0'))); }, shortFields, 1},
+    {"RAR 4 name size past the header",
+     [] {
+         QByteArray fields(25, '\0');
+         fields[19] = char(0xFF); // name size 255 in a header that holds 25 bytes of fields
+         return rar4With(rar4Block(0x74, 0x8000, quint16(7 + fields.size()), fields));
+     },
+     shortFields, 1},
+    {"RAR 4 data size past the end, high half set",
+     [] {
+         QByteArray fields(34, '\0');
+         fields[0] = 1;           // packed size
+         fields[25] = char(0xFF); // high half of the packed size: far past any file
+         fields[19] = 1;          // name size
+         return rar4With(rar4Block(0x74, 0x8100, quint16(7 + fields.size()), fields));
+     },
+     dataPastTheEnd, 2},
+    {"RAR 4 block data size past the end",
+     [] { return rar4With(rar4Block(0x78, 0x8000, 7 + 4, QByteArray::fromHex("ffffffff"))); }, dataPastTheEnd, 1},
+    {"RAR 4 block data size missing", [] { return rar4With(rar4Block(0x78, 0x8000, 7, {})); },
+     "A header is shorter than its own fields.", 1},
+    {"RAR 4 unknown block", [] { return rar4With(rar4Block(0x99, 0, 7, {})); }, "A header is of an unknown type.", 1},
+    {"RAR 4 marker block that is not the signature", [] { return rar4With(rar4Block(0x72, 0, 7, {})); },
+     "A marker block is not the RAR signature.", 1},
+    {"RAR 4 encrypted headers",
+     [] { return rar4Signature() + rar4Block(0x73, 0x0080, 13, QByteArray(6, '\0')) + QByteArray(40, 'x'); },
+     "The headers are encrypted.", 0},
+    {"RAR 5 cut in a header", [] { return rar5Good.first(rar5Second + 2); }, pastTheEnd, 1},
+    {"RAR 5 header size past the end", [] { return rar5With(rar5Raw(rar5Number(1000), "\2\0")); }, pastTheEnd, 1},
+    {"RAR 5 header size of 0", [] { return rar5With(rar5Raw(rar5Number(0), "")); }, "A header's size is out of range.",
+     1},
+    {"RAR 5 header size beyond 2 MiB", [] { return rar5With(rar5Raw(rar5Number(3 * 1024 * 1024), "\2\0")); },
+     "A header's size is out of range.", 1},
+    {"RAR 5 header size of 11 bytes",
+     [] { return rar5With(rar5Raw(QByteArray(10, char(0x80)) + '\1', QByteArray(20, '\0'))); },
+     "A header's size is too long a number.", 1},
+    {"RAR 5 header size past 64 bits",
+     [] { return rar5With(rar5Raw(QByteArray(9, char(0xFF)) + '\2', QByteArray(20, '\0'))); },
+     "A header's size is too long a number.", 1},
+    {"RAR 5 data size of 2^64 - 1",
+     [] { return rar5With(rar5Raw(rar5Number(12), "\3\2" + QByteArray(9, char(0xFF)) + '\1') + QByteArray(20, 'x')); },
+     dataPastTheEnd, 1},
+    {"RAR 5 data size past the end",
+     [] { return rar5With(rar5Raw(rar5Number(3), "\3\2" + rar5Number(100)) + "short"); }, dataPastTheEnd, 1},
+    {"RAR 5 extra area larger than the header",
+     [] { return rar5With(rar5Raw(rar5Number(4), "\2\1" + rar5Number(50) + '\0')); },
+     "A header is shorter than its own fields.", 1},
+    {"RAR 5 name size past the header",
+     [] {
+         const QByteArray fields =
+             rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(1000) + "a.png";
+         return rar5With(rar5Header(2, 0, fields));
+     },
+     shortFields, 1},
+    {"RAR 5 file header without fields", [] { return rar5With(rar5Header(2, 0, {})); }, shortFields, 1},
+    {"RAR 5 unknown header not to skip", [] { return rar5With(rar5Header(9, 0, {})); },
+     "A header is of an unknown type.", 1},
+    {"RAR 5 encrypted headers", [] { return rar5With(rar5Header(4, 0, QByteArray(20, '\0'))); },
+     "The headers are encrypted.", 1},
+};
+
+} // namespace
+
+TEST(RarHeaders, HostileHeadersEndTheWalkSayingWhyAndKeepWhatCameBefore)
+{
+    for (const Hostile& c : hostile) {
+        SCOPED_TRACE(c.title);
+        QList<Listed> listed;
+        const platform::Outcome outcome = readHeaders(c.archive(), &listed);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(listed.size(), c.entriesKept);
+    }
+}

@@ -1,0 +1,103 @@
+#include "support/Rar5Writer.h"
+
+#include "platform/core/Crc32.h"
+
+namespace testsupport {
+
+namespace {
+
+enum : quint64 { MainHeader = 1, FileHeader = 2, EndHeader = 5 };
+enum : quint64 { ExtraArea = 0x0001, DataArea = 0x0002, SplitAfter = 0x0010 };
+enum : quint64 { Directory = 0x0001, TimeField = 0x0002, CrcField = 0x0004 };
+enum : quint64 { HostWindows = 0, HostUnix = 1 };
+enum : quint64 { EncryptionRecord = 0x01, RedirectionRecord = 0x05, UnixSymlink = 1 };
+
+void put32(QByteArray& out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char(value >> (8 * i)));
+}
+
+QByteArray record(quint64 type, const QByteArray& fields)
+{
+    const QByteArray body = rar5Number(type) + fields;
+    return rar5Number(quint64(body.size())) + body;
+}
+
+QByteArray extraRecords(const RarEntry& entry)
+{
+    QByteArray extra;
+    if (entry.kind == RarEntry::Symlink)
+        extra += record(RedirectionRecord,
+                        rar5Number(UnixSymlink) + rar5Number(0) + rar5Number(quint64(entry.data.size())) + entry.data);
+    if (entry.encrypted) {
+        // Version 0, no password check, 2^15 key rounds, a salt and an initialisation vector.
+        extra += record(EncryptionRecord,
+                        rar5Number(0) + rar5Number(0) + char(15) + QByteArray(16, 's') + QByteArray(16, 'i'));
+    }
+    return extra;
+}
+
+QByteArray fileHeader(const RarEntry& entry)
+{
+    const bool folder = entry.kind == RarEntry::Folder;
+    const bool windows = entry.kind == RarEntry::File || folder;
+    const bool withData = !folder && entry.kind != RarEntry::Symlink;
+    const QByteArray data = withData ? entry.data : QByteArray();
+    const bool withCrc = withData && entry.withCrc;
+
+    QByteArray fields = rar5Number((folder ? quint64(Directory) : 0) | TimeField | (withCrc ? quint64(CrcField) : 0));
+    // A split file declares its whole size; this volume holds the first half.
+    fields += rar5Number(quint64(data.size()) * (entry.continues ? 2 : 1));
+    fields += rar5Number(windows ? (folder ? 0x10 : 0x20) : unixMode(entry.kind));
+    put32(fields, 1744610880); // 2025-04-14 06:08 UTC
+    if (withCrc)
+        put32(fields, platform::crc32(data));
+    fields += rar5Number(0); // version 0, stored
+    fields += rar5Number(windows ? quint64(HostWindows) : quint64(HostUnix));
+    fields += rar5Number(quint64(entry.name.size())) + entry.name;
+    return rar5Header(FileHeader, entry.continues ? quint64(SplitAfter) : 0, fields, extraRecords(entry), data);
+}
+
+} // namespace
+
+QByteArray rar5Number(quint64 value)
+{
+    QByteArray out;
+    for (; value >= 0x80; value >>= 7)
+        out.append(char(0x80 | (value & 0x7F)));
+    out.append(char(value));
+    return out;
+}
+
+QByteArray rar5Header(quint64 type, quint64 flags, const QByteArray& fields, const QByteArray& extra,
+                      const QByteArray& data)
+{
+    // The RAR tool gives every file header a data area, an empty one for a folder.
+    if (!extra.isEmpty())
+        flags |= ExtraArea;
+    if (type == FileHeader || !data.isEmpty())
+        flags |= DataArea;
+    QByteArray header = rar5Number(type) + rar5Number(flags);
+    if (flags & ExtraArea)
+        header += rar5Number(quint64(extra.size()));
+    if (flags & DataArea)
+        header += rar5Number(quint64(data.size()));
+    header += fields + extra;
+    const QByteArray sized = rar5Number(quint64(header.size())) + header;
+    QByteArray out;
+    put32(out, platform::crc32(sized));
+    return out + sized + data;
+}
+
+QByteArray rar5Archive(const QList<RarEntry>& entries, quint64 archiveFlags)
+{
+    QByteArray out = QByteArray::fromHex("526172211a070100"); // "Rar!" signature, version 5
+    out += rar5Header(MainHeader, 0, rar5Number(archiveFlags));
+    for (const RarEntry& entry : entries)
+        out += fileHeader(entry);
+    out += rar5Header(EndHeader, 0, rar5Number(archiveFlags & Rar5Volume ? 0x0001 : 0));
+    return out;
+}
+
+} // namespace testsupport
