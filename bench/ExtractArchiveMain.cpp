@@ -1,5 +1,5 @@
 // extract_archive <archive> <destination>: ExtractArchive from the command line, for bench/unpack.
-#include "platform/core/ExtractArchive.h"
+#include "platform/archive/ExtractArchive.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 // libFuzzer entry: RarHeaders::read over any bytes. Built by fuzz/run only, never by the suite's build.
-#include "platform/core/RarHeaders.h"
+#include "platform/archive/RarHeaders.h"
 
 #include <QBuffer>
 

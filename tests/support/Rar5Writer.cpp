@@ -1,6 +1,6 @@
 #include "support/Rar5Writer.h"
 
-#include "platform/core/Crc32.h"
+#include "platform/archive/Crc32.h"
 
 namespace testsupport {
 

@@ -1,10 +1,10 @@
 #include "packinstall/bannerwell/PresetSlots.h"
 
-#include "platform/core/ExtractArchive.h"
+#include "platform/archive/ExtractArchive.h"
+#include "platform/archive/FolderCopy.h"
+#include "platform/archive/StagingFolder.h"
 #include "platform/core/FileNames.h"
-#include "platform/core/FolderCopy.h"
 #include "platform/core/LineFile.h"
-#include "platform/core/StagingFolder.h"
 #include "platform/core/Windows1252.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "packinstall/liverybox/KitInstall.h"
 
-#include "platform/core/ExtractArchive.h"
+#include "platform/archive/ExtractArchive.h"
+#include "platform/archive/StagingFolder.h"
 #include "platform/core/FileNames.h"
-#include "platform/core/StagingFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/archive/RarHeaders.h"
 #include "platform/core/Outcome.h"
-#include "platform/core/RarHeaders.h"
 
 #include <QStringList>
 

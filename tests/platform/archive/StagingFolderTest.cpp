@@ -1,4 +1,4 @@
-#include "platform/core/StagingFolder.h"
+#include "platform/archive/StagingFolder.h"
 
 #include "support/ArchiveMaker.h"
 #include "support/Files.h"

@@ -1,4 +1,4 @@
-#include "platform/core/Crc32.h"
+#include "platform/archive/Crc32.h"
 
 #include <array>
 

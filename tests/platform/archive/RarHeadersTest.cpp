@@ -1,6 +1,6 @@
-#include "platform/core/RarHeaders.h"
+#include "platform/archive/RarHeaders.h"
 
-#include "platform/core/Crc32.h"
+#include "platform/archive/Crc32.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
 #include "support/Rar5Writer.h"

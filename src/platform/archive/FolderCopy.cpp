@@ -1,6 +1,6 @@
-#include "platform/core/FolderCopy.h"
+#include "platform/archive/FolderCopy.h"
 
-#include "platform/core/StagingFolder.h"
+#include "platform/archive/StagingFolder.h"
 
 namespace platform {
 

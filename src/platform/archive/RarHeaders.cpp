@@ -1,4 +1,4 @@
-#include "platform/core/RarHeaders.h"
+#include "platform/archive/RarHeaders.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/core/StagingFolder.h"
+#include "platform/archive/StagingFolder.h"
 
-#include "platform/core/ArchiveReader.h"
+#include "platform/archive/ArchiveReader.h"
 #include "platform/core/FileNames.h"
 
 #include <QDir>

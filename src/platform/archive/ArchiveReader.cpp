@@ -1,6 +1,6 @@
-#include "platform/core/ArchiveReader.h"
+#include "platform/archive/ArchiveReader.h"
 
-#include "platform/core/Crc32.h"
+#include "platform/archive/Crc32.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/core/FolderCopy.h"
+#include "platform/archive/FolderCopy.h"
 
 #include "support/Files.h"
 #include "support/Printers.h"

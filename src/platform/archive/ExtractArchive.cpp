@@ -1,6 +1,6 @@
-#include "platform/core/ExtractArchive.h"
+#include "platform/archive/ExtractArchive.h"
 
-#include "platform/core/StagingFolder.h"
+#include "platform/archive/StagingFolder.h"
 
 namespace platform {
 

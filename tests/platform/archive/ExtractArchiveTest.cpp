@@ -1,4 +1,4 @@
-#include "platform/core/ExtractArchive.h"
+#include "platform/archive/ExtractArchive.h"
 
 #include "support/ArchiveMaker.h"
 #include "support/Files.h"
