@@ -1,14 +1,12 @@
 #include "support/Rar4Writer.h"
 
-#include "platform/archive/Crc32.h"
+#include "support/Checksums.h"
 
 #include <QString>
 
 #include <algorithm>
 
 namespace testsupport {
-
-using platform::crc32;
 
 namespace {
 
@@ -53,7 +51,7 @@ QByteArray block(quint8 type, quint16 flags, const QByteArray& fields)
     put16(header, quint16(2 + 5 + fields.size()));
     header += fields;
     QByteArray out;
-    put16(out, quint16(crc32(header) & 0xFFFF));
+    put16(out, quint16(crc32Of(header) & 0xFFFF));
     return out + header;
 }
 
@@ -119,7 +117,8 @@ QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
     if (entry.continues)
         flags |= SplitAfter;
     // Names are given in UTF-8.
-    const QByteArray name = beyondAscii(entry.name) ? unicodeNameField(QString::fromUtf8(entry.name)) : entry.name;
+    const QByteArray name =
+        beyondAscii(entry.name) && !entry.rawName ? unicodeNameField(QString::fromUtf8(entry.name)) : entry.name;
     if (name != entry.name)
         flags |= UnicodeName;
 
@@ -128,7 +127,7 @@ QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
     // A split file declares its whole size; this volume holds the first half.
     put32(fields, quint32(entry.data.size() * (entry.continues ? 2 : 1)));
     put8(fields, windows ? HostWin32 : HostUnix);
-    put32(fields, crc32(entry.data));
+    put32(fields, crc32Of(entry.data));
     put32(fields, 0x5A8E3100); // 2025-04-14 06:08, DOS format
     put8(fields, 20);          // version needed: 2.0
     put8(fields, 0x30);        // stored

@@ -1,6 +1,6 @@
 #include "support/Rar5Writer.h"
 
-#include "platform/archive/Crc32.h"
+#include "support/Checksums.h"
 
 namespace testsupport {
 
@@ -10,7 +10,8 @@ enum : quint64 { MainHeader = 1, FileHeader = 2, EndHeader = 5 };
 enum : quint64 { ExtraArea = 0x0001, DataArea = 0x0002, SplitAfter = 0x0010 };
 enum : quint64 { Directory = 0x0001, TimeField = 0x0002, CrcField = 0x0004 };
 enum : quint64 { HostWindows = 0, HostUnix = 1 };
-enum : quint64 { EncryptionRecord = 0x01, RedirectionRecord = 0x05, UnixSymlink = 1 };
+enum : quint64 { EncryptionRecord = 0x01, HashRecord = 0x02, VersionRecord = 0x04, RedirectionRecord = 0x05 };
+enum : quint64 { Blake2sp = 0, UnixSymlink = 1 };
 
 void put32(QByteArray& out, quint32 value)
 {
@@ -24,17 +25,22 @@ QByteArray record(quint64 type, const QByteArray& fields)
     return rar5Number(quint64(body.size())) + body;
 }
 
-QByteArray extraRecords(const RarEntry& entry)
+// In the order of their types, as the RAR tool writes them.
+QByteArray extraRecords(const RarEntry& entry, const QByteArray& data)
 {
     QByteArray extra;
-    if (entry.kind == RarEntry::Symlink)
-        extra += record(RedirectionRecord,
-                        rar5Number(UnixSymlink) + rar5Number(0) + rar5Number(quint64(entry.data.size())) + entry.data);
     if (entry.encrypted) {
         // Version 0, no password check, 2^15 key rounds, a salt and an initialisation vector.
         extra += record(EncryptionRecord,
                         rar5Number(0) + rar5Number(0) + char(15) + QByteArray(16, 's') + QByteArray(16, 'i'));
     }
+    if (entry.withBlake2sp)
+        extra += record(HashRecord, rar5Number(Blake2sp) + blake2spOf(data));
+    if (entry.version > 0)
+        extra += record(VersionRecord, rar5Number(0) + rar5Number(entry.version));
+    if (entry.kind == RarEntry::Symlink)
+        extra += record(RedirectionRecord,
+                        rar5Number(UnixSymlink) + rar5Number(0) + rar5Number(quint64(entry.data.size())) + entry.data);
     return extra;
 }
 
@@ -52,11 +58,11 @@ QByteArray fileHeader(const RarEntry& entry)
     fields += rar5Number(windows ? (folder ? 0x10 : 0x20) : unixMode(entry.kind));
     put32(fields, 1744610880); // 2025-04-14 06:08 UTC
     if (withCrc)
-        put32(fields, platform::crc32(data));
+        put32(fields, crc32Of(data));
     fields += rar5Number(0); // version 0, stored
     fields += rar5Number(windows ? quint64(HostWindows) : quint64(HostUnix));
     fields += rar5Number(quint64(entry.name.size())) + entry.name;
-    return rar5Header(FileHeader, entry.continues ? quint64(SplitAfter) : 0, fields, extraRecords(entry), data);
+    return rar5Header(FileHeader, entry.continues ? quint64(SplitAfter) : 0, fields, extraRecords(entry, data), data);
 }
 
 } // namespace
@@ -86,7 +92,7 @@ QByteArray rar5Header(quint64 type, quint64 flags, const QByteArray& fields, con
     header += fields + extra;
     const QByteArray sized = rar5Number(quint64(header.size())) + header;
     QByteArray out;
-    put32(out, platform::crc32(sized));
+    put32(out, crc32Of(sized));
     return out + sized + data;
 }
 

@@ -14,7 +14,8 @@ enum Rar5ArchiveFlags : quint64 {
 // A RAR 5 archive storing `entries` uncompressed (method 0): signature, main archive header, a file
 // header and the data for each entry, end-of-archive header, every header with its CRC-32 and each file
 // header with its data's CRC-32 unless the entry says otherwise. A symbolic link carries its target in a
-// redirection record, an encrypted entry an encryption record.
+// redirection record, an encrypted entry an encryption record; a hash record and a file version record
+// follow where the entry asks for them.
 QByteArray rar5Archive(const QList<RarEntry>& entries, quint64 archiveFlags = 0);
 
 // RAR 5's variable-length number: 7 bits a byte, low bits first.

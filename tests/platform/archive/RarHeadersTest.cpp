@@ -1,6 +1,6 @@
 #include "platform/archive/RarHeaders.h"
 
-#include "platform/archive/Crc32.h"
+#include "support/Checksums.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
 #include "support/Rar5Writer.h"
@@ -52,7 +52,7 @@ platform::Outcome readHeaders(QByteArray bytes, QList<Listed>* listed)
 
 quint32 crcOf(const QByteArray& bytes)
 {
-    return platform::crc32(bytes);
+    return testsupport::crc32Of(bytes);
 }
 
 RarEntry split(const QByteArray& name, const QByteArray& data)

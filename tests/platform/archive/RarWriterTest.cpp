@@ -19,7 +19,7 @@ namespace {
 
 struct ReadEntry
 {
-    QString name;
+    QByteArray name; // as libarchive gives it
     mode_t type = 0;
     bool encrypted = false;
     QString link;
@@ -61,7 +61,7 @@ QList<ReadEntry> readBack(const QByteArray& bytes, QString* error)
 TEST(Rar4Writer, ArchivesReadBackThroughLibarchive)
 {
     const QByteArray big(100000, 'x');
-    const QList<RarEntry> written{
+    QList<RarEntry> written{
         {"kit01.png", "kit bytes"},
         {"Überzieher ☂ 雨.png", "a name beyond ASCII"},
         {"sub\\deeper\\a.png", big},
@@ -69,11 +69,13 @@ TEST(Rar4Writer, ArchivesReadBackThroughLibarchive)
         {"secret.png", "plain", RarEntry::File, true},
         {"link", "../elsewhere", RarEntry::Symlink},
         {"pipe", {}, RarEntry::Fifo},
+        {"kit\x81.png", "a name in a DOS code page"},
     };
+    written.last().rawName = true;
     QString error;
     const QList<ReadEntry> read = readBack(testsupport::rar4Archive(written), &error);
     EXPECT_EQ(error, "");
-    ASSERT_EQ(read.size(), 7);
+    ASSERT_EQ(read.size(), 8);
     EXPECT_EQ(read[0].name, "kit01.png");
     EXPECT_EQ(read[0].data, "kit bytes");
     EXPECT_EQ(read[1].name, "Überzieher ☂ 雨.png");
@@ -85,6 +87,8 @@ TEST(Rar4Writer, ArchivesReadBackThroughLibarchive)
     EXPECT_EQ(read[5].type, mode_t(AE_IFLNK));
     EXPECT_EQ(read[5].link, "../elsewhere");
     EXPECT_EQ(read[6].type, mode_t(AE_IFIFO));
+    EXPECT_EQ(read[7].name, "kit\x81.png"); // the byte as stored, in no encoding
+    EXPECT_EQ(read[7].data, "a name in a DOS code page");
 }
 
 TEST(Rar5Writer, ArchivesReadBackThroughLibarchive)
@@ -92,6 +96,11 @@ TEST(Rar5Writer, ArchivesReadBackThroughLibarchive)
     const QByteArray big(100000, 'x');
     RarEntry withoutCrc{"nocrc.png", "no checksum stored"};
     withoutCrc.withCrc = false;
+    RarEntry hashed{"hashed.png", "a BLAKE2sp hash in place of the CRC-32"};
+    hashed.withCrc = false;
+    hashed.withBlake2sp = true;
+    RarEntry older{"kit01.png", "an older version"};
+    older.version = 3;
     const QList<RarEntry> written{
         {"kit01.png", "kit bytes"},
         {"Überzieher ☂ 雨.png", "a name beyond ASCII"},
@@ -101,11 +110,13 @@ TEST(Rar5Writer, ArchivesReadBackThroughLibarchive)
         {"link", "../elsewhere", RarEntry::Symlink},
         {"pipe", {}, RarEntry::Fifo},
         {"dev", {}, RarEntry::Device},
+        hashed,
+        older,
     };
     QString error;
     const QList<ReadEntry> read = readBack(testsupport::rar5Archive(written), &error);
     EXPECT_EQ(error, "");
-    ASSERT_EQ(read.size(), 8);
+    ASSERT_EQ(read.size(), 10);
     EXPECT_EQ(read[0].name, "kit01.png");
     EXPECT_EQ(read[0].data, "kit bytes");
     EXPECT_EQ(read[1].name, "Überzieher ☂ 雨.png");
@@ -118,6 +129,10 @@ TEST(Rar5Writer, ArchivesReadBackThroughLibarchive)
     EXPECT_EQ(read[5].link, "../elsewhere");
     EXPECT_EQ(read[6].type, mode_t(AE_IFIFO));
     EXPECT_EQ(read[7].type, mode_t(AE_IFCHR));
+    EXPECT_EQ(read[8].name, "hashed.png");
+    EXPECT_EQ(read[8].data, "a BLAKE2sp hash in place of the CRC-32");
+    EXPECT_EQ(read[9].name, "kit01.png;3"); // libarchive names an older version so
+    EXPECT_EQ(read[9].data, "an older version");
 }
 
 TEST(Rar5Writer, AVolumeSplitsAFileThatTheNextVolumeGoesOnWith)
