@@ -1,4 +1,6 @@
-// libFuzzer entry: RarHeaders::read over any bytes. Built by fuzz/run only, never by the suite's build.
+// libFuzzer entry: the RAR header walk over any bytes, from the signature ArchiveFormat finds to its end or
+// its first failure. Built by fuzz/run only, never by the suite's build.
+#include "platform/archive/ArchiveFormat.h"
 #include "platform/archive/RarHeaders.h"
 
 #include <QBuffer>
@@ -8,7 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QList<platform::RarHeaders::Entry> entries;
-    (void)platform::RarHeaders::read(&buffer, &entries);
-    return 0;
+    platform::RarHeaders walk(&buffer, platform::ArchiveFormat::of(&buffer));
+    for (;;) {
+        platform::RarHeaders::Entry entry;
+        bool atEnd = false;
+        if (!walk.next(&entry, &atEnd).ok() || atEnd)
+            return 0;
+    }
 }

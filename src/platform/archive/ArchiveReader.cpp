@@ -1,13 +1,17 @@
 #include "platform/archive/ArchiveReader.h"
 
-#include "platform/archive/Crc32.h"
+#include "platform/archive/ArchiveFormat.h"
+#include "platform/core/Windows1252.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <blake2.h>
+#include <zlib.h>
+
+#include <cerrno>
 
 namespace platform {
 
@@ -18,14 +22,37 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+// libarchive ends the process ("No memory") where a name fails to convert while errno happens to say
+// ENOMEM, which an earlier refused allocation (a damaged archive asking for exabytes) leaves behind: errno
+// is cleared before each call that converts.
+void clearErrno()
+{
+    errno = 0;
+}
+
+// The name as libarchive holds it: UTF-8 where it decoded one, the archive's own bytes otherwise.
+QByteArray nameBytes(archive_entry* entry)
+{
+    clearErrno();
+    if (const char* utf8 = archive_entry_pathname_utf8(entry))
+        return utf8;
+    const char* raw = archive_entry_pathname(entry);
+    return raw ? QByteArray(raw) : QByteArray();
+}
+
+// A name in UTF-8 as such; one in no Unicode form, as packers that predate Unicode names store a DOS code
+// page, one character a byte in the Windows code page the game's own text is in, so that names that
+// differ in a byte stay two files.
+QString decodedName(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : name;
+}
+
 QString entryName(archive_entry* entry)
 {
-    if (const char* utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    // A name that is not valid in the locale's encoding (an old Windows code page): its bytes as the
-    // platform would name a file.
-    const char* raw = archive_entry_pathname(entry);
-    return raw ? QFile::decodeName(raw) : QString();
+    return decodedName(nameBytes(entry));
 }
 
 // The path below the destination, or why the name must not be unpacked. Such a name was made to
@@ -38,8 +65,8 @@ Outcome splitName(const QString& name, QStringList* components)
         return Outcome::failure(QStringLiteral("An entry of the archive has no name."));
     if (path.startsWith(QLatin1Char('/')))
         return Outcome::failure(QStringLiteral("The entry %1 has an absolute path.").arg(quoted(name)));
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (drive.match(path).hasMatch())
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    if (path.size() >= 2 && letter(path[0]) && path[1] == u':')
         return Outcome::failure(QStringLiteral("The entry %1 names a drive.").arg(quoted(name)));
     components->clear();
     for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
@@ -50,11 +77,6 @@ Outcome splitName(const QString& name, QStringList* components)
             components->append(part);
     }
     return Outcome::success();
-}
-
-QString withSlashes(QString name)
-{
-    return name.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 std::filesystem::file_type fileType(archive_entry* entry)
@@ -82,8 +104,14 @@ std::filesystem::file_type fileType(archive_entry* entry)
 
 } // namespace
 
+struct ArchiveReader::Blake2sp
+{
+    blake2sp_state state;
+};
+
 ArchiveReader::ArchiveReader(const QString& path)
     : m_path(path)
+    , m_file(path)
 {
 }
 
@@ -101,14 +129,26 @@ Outcome ArchiveReader::open()
     if (!info.isFile())
         return Outcome::failure(QStringLiteral("The archive is not a file."));
     // Told apart here, so that a failure to open below can only mean a format not recognised.
-    if (QFile file(m_path); !file.open(QIODevice::ReadOnly))
-        return Outcome::failure(QStringLiteral("The archive cannot be read: %1").arg(file.errorString()));
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Outcome::failure(QStringLiteral("The archive cannot be read: %1").arg(m_file.errorString()));
 
-    // Only the formats packs come in: every further reader would be more code that hostile input reaches.
+    // Only the reader of the format the signature names: every further reader would be more code that
+    // hostile input reaches, and one might outbid the right one.
+    const ArchiveFormat format = ArchiveFormat::of(&m_file);
     m_archive = archive_read_new();
-    archive_read_support_format_rar(m_archive);
-    archive_read_support_format_rar5(m_archive);
-    archive_read_support_format_zip(m_archive);
+    switch (format.family) {
+    case ArchiveFormat::Rar4:
+        archive_read_support_format_rar(m_archive);
+        m_walk.emplace(&m_file, format);
+        break;
+    case ArchiveFormat::Rar5:
+        archive_read_support_format_rar5(m_archive);
+        m_walk.emplace(&m_file, format);
+        break;
+    case ArchiveFormat::Zip:
+        archive_read_support_format_zip(m_archive);
+        break;
+    }
     constexpr size_t blockSize = 64 * 1024;
 #ifdef Q_OS_WIN
     const int opened =
@@ -126,10 +166,11 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
     *atEnd = false;
     for (;;) {
         archive_entry* header = nullptr;
+        clearErrno();
         const int read = archive_read_next_header(m_archive, &header);
         if (read == ARCHIVE_EOF) {
             *atEnd = true;
-            return Outcome::success();
+            return walkEnds();
         }
         // A warning (a name in an odd encoding) still gives a usable header; worse is never retried,
         // as some damaged headers fail the same way forever.
@@ -137,26 +178,27 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
             return cannotRead(m_current.isEmpty() ? QString() : QStringLiteral(" after %1").arg(quoted(m_current)));
 
         m_current = entryName(header);
-        ++m_headersRead;
-        const RarHeaders::Entry* own = nullptr;
-        if (const Outcome found = findRarHeader(&own); !found.ok())
-            return found;
+        RarHeaders::Entry own;
+        if (const Outcome walked = walkOn(header, &own); !walked.ok())
+            return walked;
         if (const Outcome named = splitName(m_current, &entry->components); !named.ok())
             return named;
         // A hard link's header carries a file type too: the link is told by its target.
         const std::filesystem::file_type type = fileType(header);
         const bool fileOrFolder =
             type == std::filesystem::file_type::regular || type == std::filesystem::file_type::directory;
+        clearErrno();
         if (archive_entry_hardlink(header) || !fileOrFolder) {
             const QString what = fileOrFolder ? QStringLiteral("a hard link") : describeFileType(type);
             return Outcome::failure(QStringLiteral("The entry %1 is %2; only files and folders are unpacked.")
                                         .arg(quoted(m_current), what));
         }
-        if (archive_entry_is_encrypted(header) || (own && own->encrypted))
+        if (archive_entry_is_encrypted(header) || own.encrypted)
             return Outcome::failure(QStringLiteral("The entry %1 is encrypted.").arg(quoted(m_current)));
 
         entry->name = m_current;
-        m_expectedCrc = own ? own->crc : std::nullopt;
+        m_expectedCrc = own.crc;
+        m_expectedBlake2sp = own.blake2sp;
         m_declaredSize = archive_entry_size_is_set(header) ? archive_entry_size(header) : -1;
         // Some Windows tools mark a folder by a trailing "\" alone, which reads as an empty file.
         const bool endsInSeparator = m_current.endsWith(QLatin1Char('/')) || m_current.endsWith(QLatin1Char('\\'));
@@ -169,42 +211,61 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
     }
 }
 
-// The current entry's own header, for a RAR archive, matched by order with libarchive's. Refuses what
-// libarchive reads wrongly and an archive whose headers cannot be matched.
-Outcome ArchiveReader::findRarHeader(const RarHeaders::Entry** own)
+// The current entry's own header, for a RAR archive: the walk's next entry, named as libarchive names it.
+// Refuses what libarchive reads wrongly and an archive whose headers the walk cannot follow.
+Outcome ArchiveReader::walkOn(archive_entry* header, RarHeaders::Entry* own)
 {
-    const int format = archive_format(m_archive) & ARCHIVE_FORMAT_BASE_MASK;
-    if (format != ARCHIVE_FORMAT_RAR && format != ARCHIVE_FORMAT_RAR_V5)
+    if (!m_walk)
         return Outcome::success();
-    if (!m_rarHeaders) {
-        m_rarHeaders.emplace();
-        QFile file(m_path);
-        m_rarWalk = file.open(QIODevice::ReadOnly) ? RarHeaders::read(&file, &*m_rarHeaders)
-                                                   : Outcome::failure(file.errorString());
-    }
-    const qsizetype index = m_headersRead - 1;
-    if (index >= m_rarHeaders->size()) {
-        // libarchive read a header where the walk found none or stopped: a pack that cannot be checked.
-        const QString why = m_rarWalk.ok() ? QString() : QLatin1Char(' ') + m_rarWalk.error;
-        return Outcome::failure(QStringLiteral("The archive is damaged at %1.%2").arg(quoted(m_current), why));
-    }
-    *own = &m_rarHeaders->at(index);
+    const QString here = QStringLiteral(" at %1").arg(quoted(m_current));
+    bool atEnd = false;
+    if (const Outcome walked = m_walk->next(own, &atEnd); !walked.ok())
+        return damaged(here, walked);
     // libarchive returns it nameless, as the continuation of the entry before.
-    if ((*own)->repeated)
-        return Outcome::failure(QStringLiteral("The archive holds %1 twice.").arg(quoted((*own)->name)));
-    if (withSlashes((*own)->name) != withSlashes(m_current))
-        return Outcome::failure(QStringLiteral("The archive is damaged at %1.").arg(quoted(m_current)));
+    if (!atEnd && own->repeated)
+        return Outcome::failure(QStringLiteral("The archive holds %1 twice.").arg(quoted(decodedName(own->name))));
+    // libarchive read a header where the walk found none, or read it otherwise.
+    if (atEnd || own->name != nameBytes(header))
+        return damaged(here);
     return Outcome::success();
+}
+
+// Where libarchive ends, the walk must end too: a header cut short, or one that libarchive does not read,
+// is a damaged archive, not a shorter one.
+Outcome ArchiveReader::walkEnds()
+{
+    if (!m_walk)
+        return Outcome::success();
+    const QString where = m_current.isEmpty() ? QString() : QStringLiteral(" after %1").arg(quoted(m_current));
+    RarHeaders::Entry own;
+    bool atEnd = false;
+    if (const Outcome walked = m_walk->next(&own, &atEnd); !walked.ok())
+        return damaged(where, walked);
+    if (!atEnd)
+        return damaged(where);
+    return Outcome::success();
+}
+
+Outcome ArchiveReader::damaged(const QString& where, const Outcome& why) const
+{
+    return Outcome::failure(
+        QStringLiteral("The archive is damaged%1.%2").arg(where, why.ok() ? QString() : QLatin1Char(' ') + why.error));
 }
 
 Outcome ArchiveReader::copyData(const Write& write)
 {
     qint64 position = 0;
-    quint32 crc = 0;
+    uLong crc = crc32(0, nullptr, 0);
+    if (m_expectedBlake2sp) {
+        if (!m_blake2sp)
+            m_blake2sp = std::make_unique<Blake2sp>();
+        blake2sp_init(&m_blake2sp->state, size_t(m_expectedBlake2sp->size()));
+    }
     for (;;) {
         const void* block = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
+        clearErrno();
         const int read = archive_read_data_block(m_archive, &block, &size, &offset);
         if (read == ARCHIVE_EOF)
             break;
@@ -217,15 +278,25 @@ Outcome ArchiveReader::copyData(const Write& write)
         if (const Outcome written = write(static_cast<const char*>(block), qint64(size)); !written.ok())
             return written;
         position += qint64(size);
-        if (m_expectedCrc)
-            crc = crc32(static_cast<const char*>(block), qsizetype(size), crc);
+        // An empty block may come without bytes, which zlib would take for a new start. libarchive hands
+        // over far less than the 4 GiB that zlib takes in one call.
+        const auto bytes = static_cast<const Bytef*>(block);
+        if (m_expectedCrc && size > 0)
+            crc = crc32(crc, bytes, uInt(size));
+        if (m_expectedBlake2sp && size > 0)
+            blake2sp_update(&m_blake2sp->state, bytes, size);
     }
     if (m_declaredSize >= 0 && position != m_declaredSize)
         return Outcome::failure(QStringLiteral("The entry %1 holds %2 bytes where the archive declares %3.")
                                     .arg(quoted(m_current))
                                     .arg(position)
                                     .arg(m_declaredSize));
-    if (m_expectedCrc && crc != *m_expectedCrc)
+    QByteArray hash;
+    if (m_expectedBlake2sp) {
+        hash.resize(m_expectedBlake2sp->size());
+        blake2sp_final(&m_blake2sp->state, reinterpret_cast<uint8_t*>(hash.data()), size_t(hash.size()));
+    }
+    if ((m_expectedCrc && crc != *m_expectedCrc) || hash != m_expectedBlake2sp.value_or(QByteArray()))
         return Outcome::failure(
             QStringLiteral("The entry %1 is damaged: its content does not match its checksum.").arg(quoted(m_current)));
     return Outcome::success();

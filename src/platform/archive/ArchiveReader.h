@@ -3,22 +3,26 @@
 #include "platform/archive/RarHeaders.h"
 #include "platform/core/Outcome.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct archive;
+struct archive_entry;
 
 namespace platform {
 
-// Reads a RAR (4 or 5) or ZIP archive, told apart by content, one entry at a time, and refuses what must
-// never be unpacked: a name that is empty, absolute, holds a drive letter or a ".." component ("\" and
-// "/" both separate), an entry that is neither a file nor a folder (links, devices, FIFOs), an encrypted
-// entry, and damage anywhere (a header, a checksum, an entry shorter than it says). A RAR entry's content
-// is checked against the CRC-32 its file header stores, read by RarHeaders, as libarchive skips that check
-// for stored entries.
+// Reads a RAR (4 or 5) or ZIP archive, told apart by its signature whatever its name and read by that
+// format's libarchive reader alone, one entry at a time, and refuses what must never be unpacked: a name
+// that is empty, absolute, holds a drive letter or a ".." component ("\" and "/" both separate), an entry
+// that is neither a file nor a folder (links, devices, FIFOs), an encrypted entry, and damage anywhere (a
+// header, a checksum, an entry shorter than it says, a RAR cut short). A RAR entry's content is checked
+// against the CRC-32 or BLAKE2sp hash its file header stores, read by RarHeaders in step with libarchive,
+// as libarchive skips both checks for stored entries.
 class ArchiveReader
 {
 public:
@@ -42,17 +46,22 @@ public:
     Outcome copyData(const Write& write);
 
 private:
+    struct Blake2sp;
+
     Outcome cannotRead(const QString& where) const;
-    Outcome findRarHeader(const RarHeaders::Entry** own);
+    Outcome damaged(const QString& where, const Outcome& why = Outcome::success()) const;
+    Outcome walkOn(archive_entry* header, RarHeaders::Entry* own);
+    Outcome walkEnds();
 
     QString m_path;
+    QFile m_file; // the walk's own handle on the archive
     archive* m_archive = nullptr;
-    QString m_current; // the name of the entry last read, for messages
+    std::optional<RarHeaders> m_walk; // RAR only
+    QString m_current;                // the name of the entry last read, for messages
     qint64 m_declaredSize = -1;
-    qsizetype m_headersRead = 0;                          // libarchive's headers so far, the current one included
-    std::optional<QList<RarHeaders::Entry>> m_rarHeaders; // RAR only, read at the first entry
-    Outcome m_rarWalk;                                    // why reading them stopped early, if it did
-    std::optional<quint32> m_expectedCrc;                 // of the current entry's content
+    std::optional<quint32> m_expectedCrc;         // of the current entry's content
+    std::optional<QByteArray> m_expectedBlake2sp; // of the current entry's content
+    std::unique_ptr<Blake2sp> m_blake2sp;         // its hash so far
 };
 
 // What an entry that is neither file nor folder is, for messages: "a symbolic link", "a FIFO", ...

@@ -1,38 +1,67 @@
 #pragma once
 
+#include "platform/archive/ArchiveFormat.h"
 #include "platform/core/Outcome.h"
 
-#include <QList>
-#include <QString>
+#include <QByteArray>
 
+#include <memory>
 #include <optional>
 
 class QIODevice;
 
 namespace platform {
 
-// Reads the headers of a RAR 4 or RAR 5 archive for what libarchive checks too late or not at all: the
-// CRC-32 each file header stores for the file's content (libarchive ends a stored entry before comparing
-// it), and an entry that libarchive cannot tell apart. The archive is hostile input: every field is
-// bounds-checked and the walk always moves forward.
+// Walks the headers of a RAR 4 or RAR 5 archive in step with libarchive's reader, one entry at a time, for
+// what libarchive checks too late or not at all: the CRC-32 or BLAKE2sp hash each file header stores for
+// the file's content (libarchive ends a stored entry before comparing either), an encrypted RAR 5 entry,
+// and an entry that libarchive cannot tell apart. Only the current header is held, so memory stays the
+// same however many entries the archive has. The archive is hostile input: every field is bounds-checked
+// and the walk only moves forward.
 class RarHeaders
 {
 public:
-    // A file or folder as libarchive's RAR readers return it, in the same order: RAR 5 service headers
-    // and RAR 4 sub-blocks are not entries, the parts of a file split across volumes are one, and a RAR 5
-    // part whose start is in an earlier volume is skipped.
+    // A file or folder as libarchive's RAR readers return it, in the same order: RAR 5 service headers and
+    // RAR 4 sub-blocks are not entries, the parts of a file split across volumes are one, and a RAR 5 part
+    // whose start is in an earlier volume is skipped.
     struct Entry
     {
-        QString name;               // decoded as libarchive decodes it, the separators as stored
-        std::optional<quint32> crc; // of the whole content; none where the headers here do not hold it
-        bool repeated = false;      // RAR 4: named as the header before it, which libarchive then reads as
-                                    // that one's continuation and returns without a name
-        bool encrypted = false;     // RAR 5: libarchive does not say so
+        QByteArray name;                    // as libarchive names it: UTF-8 where it decodes a name, the
+                                            // stored bytes otherwise; RAR 4's "\" as "/"; RAR 5 ";N" for a
+                                            // file version
+        std::optional<quint32> crc;         // of the whole content; none where the headers here lack it
+        std::optional<QByteArray> blake2sp; // RAR 5: the 32 bytes of the whole content's hash, if stored
+        bool repeated = false;              // RAR 4: named as the header before it, which libarchive then reads as that
+                                            // one's continuation and returns without a name
+        bool encrypted = false;             // RAR 5: libarchive does not say so
     };
 
-    // Walks `archive` from its start to the end-of-archive header or the end of the file. What the walk
-    // cannot make sense of ends it with a failure; the entries found before it are kept.
-    static Outcome read(QIODevice* archive, QList<Entry>* entries);
+    // Reads `archive`, which must stay open, from the signature `format` found.
+    RarHeaders(QIODevice* archive, const ArchiveFormat& format);
+    ~RarHeaders();
+    RarHeaders(const RarHeaders&) = delete;
+    RarHeaders& operator=(const RarHeaders&) = delete;
+
+    // The entry libarchive's reader returns next into `entry`, or `atEnd` after the last one: at the end of
+    // the file or at the end-of-archive header. A header that the walk cannot make sense of, or that is cut
+    // short, fails this call and every later one.
+    Outcome next(Entry* entry, bool* atEnd);
+
+private:
+    struct Header;
+    class Window;
+
+    Outcome read(quint64 at, Header* header);
+    Outcome readRar4(quint64 at, Header* header);
+    Outcome readRar5(quint64 at, Header* header);
+    void readOn(Entry* entry, bool startsHere, const QByteArray& key);
+
+    std::unique_ptr<Window> m_window;
+    ArchiveFormat::Family m_family;
+    quint64 m_at;                            // where the next header starts
+    bool m_volume = false;                   // one volume of several: libarchive reads a split file's parts on
+    std::optional<QByteArray> m_previousKey; // RAR 4: of the last file header or sub-block
+    Outcome m_failure;                       // once failed, always failed
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/archive/ExtractArchive.h"
 
 #include "support/ArchiveMaker.h"
+#include "support/Checksums.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cerrno>
 #include <functional>
 
 using testsupport::ArchiveEntry;
@@ -90,6 +93,47 @@ QByteArray damaged(QByteArray bytes, const QByteArray& marker)
 }
 
 const QByteArray newKit = "new kit, which must not land";
+
+// An entry whose header stores a BLAKE2sp hash of its data in place of the CRC-32, as the RAR tool's -htb
+// writes it.
+RarEntry hashed(const QByteArray& name, const QByteArray& data)
+{
+    return {.name = name, .data = data, .withCrc = false, .withBlake2sp = true};
+}
+
+const QByteArray rar5End = testsupport::rar5Header(5, 0, testsupport::rar5Number(0));
+
+// The first of two RAR 5 volumes, the second one after it in the same file; libarchive reads on into the
+// second, numbered as the next volume, once it finds its signature within 512 bytes.
+QByteArray twoVolumesInOneFile()
+{
+    using testsupport::rar5Header;
+    using testsupport::rar5Number;
+    const QByteArray first = rar5Archive({{"kit01.png", newKit}}, testsupport::Rar5Volume);
+    const QByteArray second = rar5Archive({{"kit02.png", QByteArray(600, 'x')}});
+    const qsizetype mainEnd = 8 + rar5Header(1, 0, rar5Number(0)).size();
+    return first + second.first(8) + rar5Header(1, 0, rar5Number(0x0003) + rar5Number(1)) + second.sliced(mainEnd);
+}
+
+// A RAR 5 archive whose second file header gives the size of its name as a number of ten bytes: libarchive
+// stops after nine, and takes the name from a byte further on than the header says.
+QByteArray rar5NameSizeOfTenBytes()
+{
+    using testsupport::rar5Number;
+    const quint32 crc = testsupport::crc32Of("two");
+    QByteArray fields = rar5Number(0x0004) + rar5Number(3) + rar5Number(0x20);
+    for (int i = 0; i < 4; ++i)
+        fields.append(char(crc >> (8 * i)));
+    fields += rar5Number(0) + rar5Number(0) + QByteArray("\x89\x80\x80\x80\x80\x80\x80\x80\x80\x00", 10) + "kit02.png";
+    return rar5Archive({{"kit01.png", newKit}}).chopped(rar5End.size())
+        + testsupport::rar5Header(2, 0, fields, {}, "two") + rar5End;
+}
+
+// A self-extracting archive: a program (its first bytes as given, then zeros) and the archive at `at`.
+QByteArray behindProgram(const QByteArray& programStart, qsizetype at, const QByteArray& archive)
+{
+    return programStart + QByteArray(at - programStart.size(), '\0') + archive;
+}
 
 const HostileCase hostileCases[] = {
     {"ZIP entry climbing out",
@@ -220,6 +264,45 @@ const HostileCase hostileCases[] = {
          return damaged(rar5Archive({{"kit01.png", newKit}, {"kit02.png", "second kit"}}), "second kit");
      },
      "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
+    {"stored RAR 5 hashed with BLAKE2sp whose data changed after packing",
+     [](const QString&) {
+         return damaged(rar5Archive({hashed("kit01.png", newKit), hashed("kit02.png", "second kit")}), "second kit");
+     },
+     "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
+    // libarchive ends each at a header cut short as if it were the end, and would install the rest.
+    {"RAR 5 cut inside a file header",
+     [](const QString&) {
+         const QByteArray bytes = rar5Archive({{"kit01.png", newKit}, {"kit02.png", "two"}});
+         return bytes.first(bytes.indexOf("kit02.png"));
+     },
+     "The archive is damaged after \"kit01.png\". A header runs past the end of the file."},
+    {"RAR 4 cut inside a block's first bytes",
+     [](const QString&) {
+         const qsizetype second = rar4Archive({{"kit01.png", newKit}}).size() - 7;
+         return rar4Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}).first(second + 3);
+     },
+     "The archive is damaged after \"kit01.png\". A header runs past the end of the file."},
+    // Its last header lies within 8 bytes of the end: libarchive's reader reads it as the end.
+    {"RAR 5 without an end header whose last entry libarchive drops",
+     [](const QString&) {
+         return rar5Archive({{"kit01.png", newKit}, {"e", ""}}).chopped(rar5End.size());
+     },
+     "The archive is damaged after \"kit01.png\"."},
+    {"two RAR 5 volumes in one file", [](const QString&) { return twoVolumesInOneFile(); },
+     "The archive is damaged at \"kit02.png\"."},
+    {"RAR 5 header that libarchive reads differently", [](const QString&) { return rar5NameSizeOfTenBytes(); },
+     "The archive is damaged at \"\"."},
+    // libarchive's readers look no further into a program for the archive.
+    {"program with a RAR 5 past 512 KiB",
+     [](const QString&) {
+         return behindProgram("MZ", 512 * 1024 + 16, rar5Archive({{"kit01.png", newKit}}));
+     },
+     "not a RAR or ZIP archive"},
+    {"program with a RAR 4 past 128 KiB",
+     [](const QString&) {
+         return behindProgram("MZ", 128 * 1024 + 16, rar4Archive({{"kit01.png", newKit}}));
+     },
+     "not a RAR or ZIP archive"},
     // libarchive reads the second as the rest of the first, split across volumes, and loses its name.
     {"RAR 4 holding one name twice in a row",
      [](const QString&) {
@@ -398,6 +481,111 @@ TEST_F(Unpacking, TheFormatIsToldByContentNotByName)
     writeBytes(zipName, testsupport::rar4Archive({{"kit01.png", "from a rar"}}));
     EXPECT_TRUE(platform::ExtractArchive(zipName, destination).ok());
     EXPECT_EQ(readBytes(destination + "/kit01.png"), "from a rar");
+}
+
+namespace {
+
+using Tree = QMap<QString, QByteArray>;
+
+// A document as word processors save it: a ZIP with its end record in its last bytes.
+QByteArray document()
+{
+    return zipBytes({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<w:document/>"}});
+}
+
+// A pack that libarchive reads well, and what it unpacks to.
+struct GoodPack
+{
+    const char* title;
+    std::function<QByteArray()> archive;
+    Tree unpacked;
+};
+
+void PrintTo(const GoodPack& pack, std::ostream* out)
+{
+    *out << pack.title;
+}
+
+class GoodPacks : public Unpacking, public ::testing::WithParamInterface<GoodPack>
+{
+};
+
+} // namespace
+
+TEST_P(GoodPacks, UnpackAsLibarchiveReadsThem)
+{
+    writeBytes(pack, GetParam().archive());
+    const QString fresh = uniforms + "/srilanka";
+
+    const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
+
+    EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    EXPECT_EQ(treeOf(fresh), GetParam().unpacked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, GoodPacks,
+    ::testing::Values(
+        // libarchive's ZIP reader would outbid the RAR readers and unpack the document's insides instead.
+        GoodPack{"stored RAR 4 whose last entry is a document",
+                 [] {
+                     return rar4Archive({{"kit01.png", "kit"}, {"readme.docx", document()}});
+                 },
+                 {{"kit01.png", "kit"}, {"readme.docx", document()}}},
+        GoodPack{"stored RAR 5 whose last entry is a ZIP",
+                 [] {
+                     return rar5Archive({{"kit01.png", "kit"}, {"extras.zip", document()}});
+                 },
+                 {{"kit01.png", "kit"}, {"extras.zip", document()}}},
+        GoodPack{"RAR 5 holding two versions of a file",
+                 [] {
+                     return rar5Archive({{.name = "bin/2to3", .data = "older", .version = 1}, {"bin/2to3", "newer"}});
+                 },
+                 {{"bin", "<folder>"}, {"bin/2to3;1", "older"}, {"bin/2to3", "newer"}}},
+        GoodPack{"self-extracting RAR 5 past 128 KiB",
+                 [] {
+                     return behindProgram("MZ", 316928, rar5Archive({{"kit01.png", "kit"}}));
+                 },
+                 {{"kit01.png", "kit"}}},
+        GoodPack{"self-extracting RAR 4 for Linux",
+                 [] {
+                     return behindProgram("\x7F"
+                                          "ELF",
+                                          98816, rar4Archive({{"kit01.png", "kit"}}));
+                 },
+                 {{"kit01.png", "kit"}}},
+        // As packers that predate Unicode names store them, bytes of a DOS code page; decoded as
+        // Windows-1252, one character a byte, so that they stay two files.
+        GoodPack{"RAR 4 names in a DOS code page differing only above 0x7F",
+                 [] {
+                     return rar4Archive({{.name = "gr\x81n.png", .data = "green", .rawName = true},
+                                         {.name = "gr\x94n.png", .data = "grey", .rawName = true}});
+                 },
+                 {{QString::fromUtf16(u"gr\u0081n.png"), "green"}, {QString::fromUtf16(u"gr\u201Dn.png"), "grey"}}},
+        GoodPack{"stored RAR 5 hashed with BLAKE2sp",
+                 [] {
+                     return rar5Archive({hashed("kit01.png", "kit"), hashed("sub/empty.png", "")});
+                 },
+                 {{"kit01.png", "kit"}, {"sub", "<folder>"}, {"sub/empty.png", ""}}}),
+    [](const auto& info) {
+        std::string name = info.param.title;
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// A damaged pack refused earlier in the same run can leave ENOMEM in errno (libarchive asking for exabytes);
+// libarchive then takes a name that is not UTF-8 for a lack of memory and ends the process.
+TEST_F(Unpacking, ANameThatIsNotUtf8AfterARefusedAllocationUnpacks)
+{
+    writeBytes(pack, rar5Archive({{"kit\xFF.png", "kit"}}));
+    const QString fresh = uniforms + "/srilanka";
+    errno = ENOMEM;
+
+    const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
+
+    EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    EXPECT_EQ(treeOf(fresh), (Tree{{QString::fromUtf16(u"kit\u00FF.png"), "kit"}}));
 }
 
 TEST_F(Unpacking, AMissingDestinationIsCreatedInEitherSpelling)

@@ -20,10 +20,11 @@ namespace {
 
 struct Listed
 {
-    QString name;
+    QByteArray name;
     std::optional<quint32> crc;
     bool repeated = false;
     bool encrypted = false;
+    std::optional<QByteArray> blake2sp = {};
 
     bool operator==(const Listed&) const = default;
 };
@@ -35,19 +36,25 @@ std::ostream& operator<<(std::ostream& out, const Listed& entry)
         out << std::hex << *entry.crc << std::dec;
     else
         out << "none";
+    if (entry.blake2sp)
+        out << " blake2sp " << entry.blake2sp->toHex().toStdString();
     return out << (entry.repeated ? " repeated" : "") << (entry.encrypted ? " encrypted" : "");
 }
 
+// Every entry the walk gives, up to its end or its first failure.
 platform::Outcome readHeaders(QByteArray bytes, QList<Listed>* listed)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QList<RarHeaders::Entry> entries;
-    const platform::Outcome outcome = RarHeaders::read(&buffer, &entries);
+    RarHeaders walk(&buffer, platform::ArchiveFormat::of(&buffer));
     listed->clear();
-    for (const RarHeaders::Entry& entry : entries)
-        listed->append({entry.name, entry.crc, entry.repeated, entry.encrypted});
-    return outcome;
+    for (;;) {
+        RarHeaders::Entry entry;
+        bool atEnd = false;
+        if (const platform::Outcome outcome = walk.next(&entry, &atEnd); !outcome.ok() || atEnd)
+            return outcome;
+        listed->append({entry.name, entry.crc, entry.repeated, entry.encrypted, entry.blake2sp});
+    }
 }
 
 quint32 crcOf(const QByteArray& bytes)
@@ -72,14 +79,15 @@ QByteArray rar5Main(quint64 flags = 0)
     return rar5Header(1, 0, rar5Number(flags));
 }
 
-// A RAR 5 file header, its data CRC as given, its fields after the name left to the caller.
-QByteArray rar5File(const QByteArray& name, const QByteArray& data, quint64 headerFlags, quint32 crc)
+// A RAR 5 file header, its data CRC and extra area as given.
+QByteArray rar5File(const QByteArray& name, const QByteArray& data, quint64 headerFlags, quint32 crc,
+                    const QByteArray& extra = {})
 {
     QByteArray fields = rar5Number(0x0004) + rar5Number(quint64(data.size())) + rar5Number(0x20);
     for (int i = 0; i < 4; ++i)
         fields.append(char(crc >> (8 * i)));
     fields += rar5Number(0) + rar5Number(0) + rar5Number(quint64(name.size())) + name;
-    return rar5Header(2, headerFlags, fields, {}, data);
+    return rar5Header(2, headerFlags, fields, extra, data);
 }
 
 QByteArray rar5End()
@@ -115,10 +123,7 @@ const WellFormed wellFormed[] = {
          return testsupport::rar4Archive(
              {{"kit01.png", "kit"}, {"sub", {}, RarEntry::Folder}, {"sub\\b.png", "b"}, {"Überzieher ☂ 雨.png", "u"}});
      },
-     {{"kit01.png", crcOf("kit")},
-      {"sub", crcOf("")},
-      {"sub\\b.png", crcOf("b")},
-      {"Überzieher ☂ 雨.png", crcOf("u")}}},
+     {{"kit01.png", crcOf("kit")}, {"sub", crcOf("")}, {"sub/b.png", crcOf("b")}, {"Überzieher ☂ 雨.png", crcOf("u")}}},
     {"RAR 5 files and folders",
      [] {
          RarEntry withoutCrc{"plain.png", "p"};
@@ -212,6 +217,46 @@ const WellFormed wellFormed[] = {
     {"RAR 4 behind a self-extracting program",
      [] {
          return "MZ" + QByteArray(0x10000 - 2, '\0') + testsupport::rar4Archive({{"a.png", "a"}});
+     },
+     {{"a.png", crcOf("a")}}},
+    {"RAR 5 behind a self-extracting program, past 128 KiB",
+     [] {
+         return "\x7F"
+                "ELF"
+             + QByteArray(0x40000 - 4, '\0') + testsupport::rar5Archive({{"a.png", "a"}});
+     },
+     {{"a.png", crcOf("a")}}},
+    // The bytes are compared: two names that a DOS code page or UTF-8 would decode alike are two entries.
+    {"RAR 4 names without the Unicode flag",
+     [] {
+         return testsupport::rar4Archive({{.name = "gr\x81n.png", .data = "1", .rawName = true},
+                                          {.name = "gr\x94n.png", .data = "2", .rawName = true},
+                                          {.name = "gr\x94n.png", .data = "3", .rawName = true}});
+     },
+     {{"gr\x81n.png", crcOf("1")}, {"gr\x94n.png", crcOf("2")}, {"gr\x94n.png", std::nullopt, true}}},
+    {"RAR 5 hashes and file versions",
+     [] {
+         return testsupport::rar5Archive({{.name = "a.png", .data = "a", .withCrc = false, .withBlake2sp = true},
+                                          {.name = "b.png", .data = "b", .withBlake2sp = true, .version = 12},
+                                          {.name = "b.png", .data = "c"}});
+     },
+     {{"a.png", std::nullopt, false, false, testsupport::blake2spOf("a")},
+      {"b.png;12", crcOf("b"), false, false, testsupport::blake2spOf("b")},
+      {"b.png", crcOf("c")}}},
+    // libarchive takes the records in turn and stops at one of a kind it does not know.
+    {"RAR 5 file version after a time record and after an unknown record",
+     [] {
+         const QByteArray time = rar5Number(1 + 1 + 4) + rar5Number(3) + rar5Number(0x03) + "tttt";
+         const QByteArray version = rar5Number(3) + rar5Number(4) + rar5Number(0) + rar5Number(7);
+         const QByteArray unknown = rar5Number(2) + rar5Number(9) + "u";
+         return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a"), time + version)
+             + rar5File("b.png", "b", 0, crcOf("b"), unknown + version) + rar5End();
+     },
+     {{"a.png;7", crcOf("a")}, {"b.png", crcOf("b")}}},
+    {"RAR 5 mark header where a header should be",
+     [] {
+         return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a")) + rar5Header(0, 0, {})
+             + rar5File("b.png", "b", 0, crcOf("b"));
      },
      {{"a.png", crcOf("a")}}},
 };
@@ -333,6 +378,9 @@ const Hostile hostile[] = {
      "A header is of an unknown type.", 1},
     {"RAR 5 encrypted headers", [] { return rar5With(rar5Header(4, 0, QByteArray(20, '\0'))); },
      "The headers are encrypted.", 1},
+    {"RAR 5 archive header without its flags", [] { return rar5Signature() + rar5Header(1, 0, {}); },
+     "The archive header is shorter than its own fields.", 0},
+    {"RAR 4 cut in a block's first bytes", [] { return rar4Good.first(rar4Second + 3); }, pastTheEnd, 1},
 };
 
 } // namespace
