@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -22,7 +24,7 @@ ArchiveFormat ArchiveFormat::of(QIODevice* file)
 {
     if (!file->seek(0))
         return {};
-    const QByteArray start = file->read(rar5Reach + rar5Signature.size());
+    const QByteArray start = file->read(std::min(file->size(), rar5Reach + rar5Signature.size()));
     if (start.startsWith(rar4Signature))
         return {Rar4, 0};
     if (start.startsWith(rar5Signature))

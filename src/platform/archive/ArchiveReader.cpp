@@ -149,7 +149,9 @@ Outcome ArchiveReader::open()
         archive_read_support_format_zip(m_archive);
         break;
     }
-    constexpr size_t blockSize = 64 * 1024;
+    // libarchive hands a stored RAR 4 or ZIP entry over in pieces as large as its blocks: large blocks
+    // mean fewer calls and writes for the same bytes.
+    constexpr size_t blockSize = 1024 * 1024;
 #ifdef Q_OS_WIN
     const int opened =
         archive_read_open_filename_w(m_archive, reinterpret_cast<const wchar_t*>(m_path.utf16()), blockSize);
