@@ -368,10 +368,10 @@ void readExtraRecords(QByteArrayView area, QByteArray* name, std::optional<QByte
     };
     // A name or link target: its size, counted as one byte, then the bytes.
     const auto text = [&] {
-        if (!fields.vint(&value))
+        if (!fields.vint(&value) || !fields.skip(value))
             return false;
         left -= qint64(value) + 1;
-        return fields.skip(value);
+        return true;
     };
     while (left > 0) {
         quint64 type = 0;

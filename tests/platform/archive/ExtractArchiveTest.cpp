@@ -115,16 +115,18 @@ QByteArray twoVolumesInOneFile()
     return first + second.first(8) + rar5Header(1, 0, rar5Number(0x0003) + rar5Number(1)) + second.sliced(mainEnd);
 }
 
-// A RAR 5 archive whose second file header gives the size of its name as a number of ten bytes: libarchive
-// stops after nine, and takes the name from a byte further on than the header says.
-QByteArray rar5NameSizeOfTenBytes()
+// A RAR 5 archive whose second file header gives the size of its name as a number of ten bytes, `last` the
+// tenth: libarchive reads nine and takes the name from the tenth on; the walk reads ten, and refuses a
+// tenth byte above 1 as a number past 64 bits.
+QByteArray rar5NameSizeOfTenBytes(char last)
 {
     using testsupport::rar5Number;
     const quint32 crc = testsupport::crc32Of("two");
     QByteArray fields = rar5Number(0x0004) + rar5Number(3) + rar5Number(0x20);
     for (int i = 0; i < 4; ++i)
         fields.append(char(crc >> (8 * i)));
-    fields += rar5Number(0) + rar5Number(0) + QByteArray("\x89\x80\x80\x80\x80\x80\x80\x80\x80\x00", 10) + "kit02.png";
+    fields +=
+        rar5Number(0) + rar5Number(0) + QByteArray("\x89\x80\x80\x80\x80\x80\x80\x80\x80", 9) + last + "kit02.png";
     return rar5Archive({{"kit01.png", newKit}}).chopped(rar5End.size())
         + testsupport::rar5Header(2, 0, fields, {}, "two") + rar5End;
 }
@@ -290,8 +292,11 @@ const HostileCase hostileCases[] = {
      "The archive is damaged after \"kit01.png\"."},
     {"two RAR 5 volumes in one file", [](const QString&) { return twoVolumesInOneFile(); },
      "The archive is damaged at \"kit02.png\"."},
-    {"RAR 5 header that libarchive reads differently", [](const QString&) { return rar5NameSizeOfTenBytes(); },
+    {"RAR 5 header that libarchive names otherwise", [](const QString&) { return rar5NameSizeOfTenBytes('\0'); },
      "The archive is damaged at \"\"."},
+    {"RAR 5 header that libarchive reads and the walk cannot",
+     [](const QString&) { return rar5NameSizeOfTenBytes('\2'); },
+     "damaged at \"\x02kit02.pn\". A file header is shorter than its own fields."},
     // libarchive's readers look no further into a program for the archive.
     {"program with a RAR 5 past 512 KiB",
      [](const QString&) {

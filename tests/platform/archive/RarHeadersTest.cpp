@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using platform::RarHeaders;
 using testsupport::rar5Header;
@@ -253,6 +254,14 @@ const WellFormed wellFormed[] = {
              + rar5File("b.png", "b", 0, crcOf("b"), unknown + version) + rar5End();
      },
      {{"a.png;7", crcOf("a")}, {"b.png", crcOf("b")}}},
+    {"RAR 5 link target larger than any file",
+     [] {
+         const QByteArray size = rar5Number(std::numeric_limits<qint64>::max());
+         const QByteArray redirection = rar5Number(quint64(1 + 1 + 1 + size.size() + 1)) + rar5Number(5) + rar5Number(1)
+             + rar5Number(0) + size + "t";
+         return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a"), redirection) + rar5End();
+     },
+     {{"a.png", crcOf("a")}}},
     {"RAR 5 mark header where a header should be",
      [] {
          return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a")) + rar5Header(0, 0, {})
