@@ -336,11 +336,13 @@ struct RarHeaders::Header
 
 namespace {
 
-// The data after a header, which must lie within the file.
+// The data after a header, which must lie within the file; past the end, nothing comes after it.
 Outcome after(quint64 headerEnd, quint64 dataSize, quint64 fileSize, quint64* next)
 {
-    if (headerEnd > fileSize || dataSize > fileSize - headerEnd)
+    if (headerEnd > fileSize || dataSize > fileSize - headerEnd) {
+        *next = fileSize;
         return dataPastTheEnd();
+    }
     *next = headerEnd + dataSize;
     return Outcome::success();
 }

@@ -42,20 +42,22 @@ std::ostream& operator<<(std::ostream& out, const Listed& entry)
     return out << (entry.repeated ? " repeated" : "") << (entry.encrypted ? " encrypted" : "");
 }
 
-// Every entry the walk gives, up to its end or its first failure.
+// Every entry the walk gives, up to its end or its first failure. A walk that gives more entries than the
+// archive has bytes has gone round in a circle.
 platform::Outcome readHeaders(QByteArray bytes, QList<Listed>* listed)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     RarHeaders walk(&buffer, platform::ArchiveFormat::of(&buffer));
     listed->clear();
-    for (;;) {
+    while (listed->size() <= bytes.size()) {
         RarHeaders::Entry entry;
         bool atEnd = false;
         if (const platform::Outcome outcome = walk.next(&entry, &atEnd); !outcome.ok() || atEnd)
             return outcome;
         listed->append({entry.name, entry.crc, entry.repeated, entry.encrypted, entry.blake2sp});
     }
+    return platform::Outcome::failure("The walk goes round.");
 }
 
 quint32 crcOf(const QByteArray& bytes)
@@ -345,6 +347,17 @@ const Hostile hostile[] = {
          return rar4With(rar4Block(0x74, 0x8100, quint16(7 + fields.size()), fields));
      },
      dataPastTheEnd, 2},
+    // The walk must not read on from anywhere but after it.
+    {"RAR 4 volume whose last file, split after and named as an earlier one, runs past the end",
+     [] {
+         QByteArray bytes = testsupport::rar4Archive({{"a.png", "one"}, {"b.png", "two"}}, testsupport::Rar4Volume);
+         bytes.chop(7); // the end block
+         QByteArray fields(25, '\0');
+         fields.replace(0, 4, QByteArray::fromHex("f0ffffff")); // packed size
+         fields[19] = 5;                                        // name size
+         return bytes + rar4Block(0x74, 0x8002, quint16(7 + fields.size() + 5), fields + "a.png");
+     },
+     dataPastTheEnd, 3},
     {"RAR 4 block data size past the end",
      [] { return rar4With(rar4Block(0x78, 0x8000, 7 + 4, QByteArray::fromHex("ffffffff"))); }, dataPastTheEnd, 1},
     {"RAR 4 block data size missing", [] { return rar4With(rar4Block(0x78, 0x8000, 7, {})); },
