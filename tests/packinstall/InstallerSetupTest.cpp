@@ -47,7 +47,7 @@ public:
         : profile(installer.profile())
         , program(profile.program)
     {
-        folders = {programDir.path(), lockDir.path()};
+        folders = {programDir.path(), {lockDir.path(), lockDir.path()}};
     }
 
     QString configPath() const { return programDir.filePath("config.ini"); }
@@ -242,7 +242,7 @@ TEST(InstallerSetup, ASecondInstanceEndsBeforeAnythingElse)
         SetupRun run(installer);
         run.writeConfig("");
         platform::SingleInstance first;
-        ASSERT_TRUE(first.acquire(installer.name, run.lockDir.path()));
+        ASSERT_TRUE(first.acquire(installer.name, run.folders.lock));
 
         EXPECT_FALSE(run.start());
         ASSERT_EQ(run.boxes.shown().size(), 1);
@@ -398,7 +398,8 @@ TEST(InstallerSetup, ALockThatCannotBeMadeIsToldAndTheProgramRunsAsIfAlone)
 {
     SetupRun run(installers[0]);
     run.writeConfig("");
-    run.folders.lock = run.configPath() + "/locks"; // below a file, so never a folder
+    // Below a file, so never a folder.
+    run.folders.lock = {run.configPath() + "/run", run.configPath() + "/tmp"};
     EXPECT_TRUE(run.start());
     ASSERT_EQ(run.boxes.shown().size(), 1);
     EXPECT_TRUE(run.boxes.shown()[0].text.startsWith("Whether Liverybox is already running cannot be checked: "))
