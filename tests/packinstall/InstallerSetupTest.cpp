@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using packinstall::InstallerFolders;
@@ -394,16 +396,18 @@ TEST(InstallerSetup, AStoredFolderThatCannotBeOpenedEndsTheProgramWithAWayOut)
     }
 }
 
-TEST(InstallerSetup, ALockThatCannotBeMadeIsToldAndTheProgramRunsAsIfAlone)
+TEST(InstallerSetup, SomethingElseInTheLocksPlaceIsToldAndTheProgramRunsAsIfAlone)
 {
     SetupRun run(installers[0]);
     run.writeConfig("");
-    // Below a file, so never a folder.
-    run.folders.lock = {run.configPath() + "/run", run.configPath() + "/tmp"};
+    // A named pipe, which a start must neither wait on nor take for a lock.
+    const QString lock = run.lockDir.filePath("Liverybox.lock");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
     EXPECT_TRUE(run.start());
     ASSERT_EQ(run.boxes.shown().size(), 1);
-    EXPECT_TRUE(run.boxes.shown()[0].text.startsWith("Whether Liverybox is already running cannot be checked: "))
-        << run.boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(run.boxes.shown()[0].text,
+              "Whether Liverybox is already running cannot be checked: The lock file " + QDir::toNativeSeparators(lock)
+                  + " is not a file.");
     EXPECT_EQ(run.ended.count(), 0);
     EXPECT_TRUE(run.pickerShown());
 }
