@@ -50,7 +50,7 @@ QString userIniMissingText()
 
 InstallerFolders InstallerFolders::ofThisProgram()
 {
-    return {platform::programFolder(), platform::SingleInstance::runtimeFolder()};
+    return {platform::programFolder(), platform::LockPlaces::ofThisUser()};
 }
 
 const InstallerProfile& InstallerProfile::liverybox()
