@@ -10,6 +10,7 @@
 #include "support/Files.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
+#include "support/Keys.h"
 #include "support/Widgets.h"
 #include "teamdata/TeamFileLayout.h"
 #include "teamdata/TeamTable.h"
@@ -398,5 +399,41 @@ TEST(Backfill, ABackupShorterThanATeamFileIsRefusedAndOneOfTheLengthOfATeamFileI
         EXPECT_EQ(readFile(backup), backupBytes);
         EXPECT_TRUE(backfill.form->isVisible());
         EXPECT_EQ(backfill.ended->count(), 0);
+    }
+}
+
+TEST(Backfill, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
+{
+    struct Press
+    {
+        const char* control;
+        testsupport::Key key;
+        std::function<void(const Backfill&)> expect;
+    };
+    const auto asked = [](const Backfill& b) {
+        ASSERT_EQ(b.boxes.shown().size(), 1);
+        expectQuestion(b.boxes.shown()[0]);
+    };
+    const Press presses[] = {
+        {"Command1", testsupport::returnKey, asked},
+        {"Command1", testsupport::keypadEnter, asked},
+        {"Command2", testsupport::returnKey, [](const Backfill& b) { EXPECT_EQ(b.ended->count(), 1); }},
+        // Return in the list's edit field restores nothing.
+        {"Combo1", testsupport::returnKey,
+         [](const Backfill& b) {
+             EXPECT_TRUE(b.boxes.shown().isEmpty());
+             EXPECT_EQ(b.ended->count(), 0);
+         }},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
+        Backfill backfill;
+        const auto before = backfill.teamFiles();
+        backfill.pick(12);
+        backfill.boxes.answer(MessageBox::Answer::No);
+        QWidget* control = testsupport::child<QWidget>(backfill.form.get(), press.control);
+        EXPECT_EQ(testsupport::pressByKey(control, press.key), qobject_cast<QPushButton*>(control) ? 1 : 0);
+        press.expect(backfill);
+        EXPECT_EQ(backfill.teamFiles(), before);
     }
 }

@@ -1,10 +1,14 @@
 #include "support/Keys.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace testsupport {
 
@@ -42,6 +46,19 @@ void tabTo(QWidget* control)
     }
     if (!hasFocusIn(control))
         ADD_FAILURE() << "Tab never reaches " << control->objectName().toStdString();
+}
+
+int pressByKey(QWidget* control, const Key& key)
+{
+    auto* button = qobject_cast<QPushButton*>(control);
+    std::optional<QSignalSpy> pressed;
+    if (button)
+        pressed.emplace(button, &QPushButton::clicked);
+    tabTo(control);
+    if (!hasFocusIn(control))
+        return 0;
+    pressKey(key.key, key.modifiers);
+    return pressed ? int(pressed->count()) : 0;
 }
 
 } // namespace testsupport

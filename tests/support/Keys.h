@@ -20,4 +20,18 @@ void tabTo(QWidget* control);
 // Whether `control` or a part of it has the focus.
 bool hasFocusIn(const QWidget* control);
 
+// A key as a user presses it, named for a test's trace.
+struct Key
+{
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+inline constexpr Key returnKey{"Return", Qt::Key_Return, Qt::NoModifier};
+inline constexpr Key keypadEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
+
+// Tabs to `control` and presses `key` there, as a user does; the number of times the control was pressed
+// when it is a push button, else 0.
+int pressByKey(QWidget* control, const Key& key);
+
 } // namespace testsupport
