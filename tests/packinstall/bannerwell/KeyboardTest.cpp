@@ -1,8 +1,12 @@
+#include "gamefolder/GameFolderPicker.h"
 #include "packinstall/bannerwell/BannerwellRun.h"
 #include "platform/core/FileNames.h"
+#include "platform/gui/DriveListBox.h"
 #include "support/Keys.h"
 
+#include <QAbstractItemView>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,4 +50,21 @@ TEST(BannerwellKeys, ReturnAndEnterPressTheFocusedButtonOnce)
         EXPECT_EQ(testsupport::pressByKey(run.button(press.button), press.key), 1);
         press.expect(run);
     }
+}
+
+TEST(BannerwellKeys, UnconfiguredTheFocusStartsAtTheDriveListSoSpaceAsksNothing)
+{
+    BannerwellRun run;
+    run.start(false);
+    testsupport::activate(&run.form1);
+    platform::DriveListBox* drive1 = run.form1.setup()->picker()->drive1();
+    EXPECT_TRUE(testsupport::hasFocusIn(drive1));
+
+    testsupport::pressKey(Qt::Key_Space);
+    EXPECT_TRUE(run.boxes.shown().isEmpty()) << run.boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(run.dialogs.shown().isEmpty());
+    // Space opens the drive list, as on any list; Esc closes it again.
+    EXPECT_TRUE(QTest::qWaitFor([drive1] { return drive1->view()->isVisible(); }));
+    testsupport::pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([drive1] { return !drive1->view()->isVisible(); }));
 }
