@@ -432,7 +432,7 @@ TEST(Backfill, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
         backfill.pick(12);
         backfill.boxes.answer(MessageBox::Answer::No);
         QWidget* control = testsupport::child<QWidget>(backfill.form.get(), press.control);
-        EXPECT_EQ(testsupport::pressByKey(control, press.key), qobject_cast<QPushButton*>(control) ? 1 : 0);
+        testsupport::pressKeyOn(control, press.key);
         press.expect(backfill);
         EXPECT_EQ(backfill.teamFiles(), before);
     }

@@ -96,7 +96,7 @@ TEST(EditorKeys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
         SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
         Editor editor;
         QWidget* control = testsupport::child<QWidget>(&editor.window, press.control);
-        EXPECT_EQ(testsupport::pressByKey(control, press.key), qobject_cast<QPushButton*>(control) ? 1 : 0);
+        testsupport::pressKeyOn(control, press.key);
         press.expect(editor);
     }
 }

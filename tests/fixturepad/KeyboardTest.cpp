@@ -5,8 +5,6 @@
 #include "support/Keys.h"
 #include "support/Widgets.h"
 
-#include <QPushButton>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,7 +63,7 @@ TEST(FixturepadKeys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
         SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
         Fixturepad fixturepad;
         QWidget* control = child<QWidget>(&fixturepad.form, press.control);
-        EXPECT_EQ(testsupport::pressByKey(control, press.key), qobject_cast<QPushButton*>(control) ? 1 : 0);
+        testsupport::pressKeyOn(control, press.key);
         press.expect(fixturepad);
     }
 }

@@ -333,7 +333,7 @@ TEST(GameFolderSetup, ReturnAndEnterPressTheFocusedOkOnceAndOpenAFolderInTheList
         SCOPED_TRACE(press.key.name);
         SetupWindow setup("data/db", press.frame);
         testsupport::openFolder(setup.dir1(), setup.game.root());
-        EXPECT_EQ(testsupport::pressByKey(setup.window.findChild<QPushButton*>("Command1"), press.key), 1);
+        testsupport::pressKeyOn(setup.window.findChild<QPushButton*>("Command1"), press.key);
         EXPECT_EQ(setup.boxes.texts(), QStringList{native(setup.game.root())});
         EXPECT_EQ(setup.completed.count(), 1);
     }

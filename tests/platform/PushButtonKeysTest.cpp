@@ -26,7 +26,7 @@ TEST(PushButtonKeys, ReturnAndEnterPressTheFocusedButtonOnceAndNotTheDialogsDefa
             const QSignalSpy okPressed(ok, &QPushButton::clicked);
             dialog.show();
 
-            EXPECT_EQ(testsupport::pressByKey(other, key), 1);
+            testsupport::pressKeyOn(other, key);
             EXPECT_EQ(okPressed.count(), 0);
             EXPECT_TRUE(dialog.isVisible());
         }

@@ -73,7 +73,7 @@ TEST_P(PlotmarkKeys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
         window = form.fieldView();
     }
     QWidget* control = child<QWidget>(window, press.control);
-    EXPECT_EQ(testsupport::pressByKey(control, press.key), qobject_cast<QPushButton*>(control) ? 1 : 0);
+    testsupport::pressKeyOn(control, press.key);
     press.expect(*this);
 }
 

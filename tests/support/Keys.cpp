@@ -48,7 +48,7 @@ void tabTo(QWidget* control)
         ADD_FAILURE() << "Tab never reaches " << control->objectName().toStdString();
 }
 
-int pressByKey(QWidget* control, const Key& key)
+void pressKeyOn(QWidget* control, const Key& key)
 {
     auto* button = qobject_cast<QPushButton*>(control);
     std::optional<QSignalSpy> pressed;
@@ -56,9 +56,10 @@ int pressByKey(QWidget* control, const Key& key)
         pressed.emplace(button, &QPushButton::clicked);
     tabTo(control);
     if (!hasFocusIn(control))
-        return 0;
+        return;
     pressKey(key.key, key.modifiers);
-    return pressed ? int(pressed->count()) : 0;
+    if (pressed)
+        EXPECT_EQ(pressed->count(), 1) << "presses of " << button->objectName().toStdString() << " by " << key.name;
 }
 
 } // namespace testsupport

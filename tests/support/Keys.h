@@ -30,8 +30,8 @@ struct Key
 inline constexpr Key returnKey{"Return", Qt::Key_Return, Qt::NoModifier};
 inline constexpr Key keypadEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
 
-// Tabs to `control` and presses `key` there, as a user does; the number of times the control was pressed
-// when it is a push button, else 0.
-int pressByKey(QWidget* control, const Key& key);
+// Tabs to `control` and presses `key` there, as a user does. A push button must be pressed exactly once
+// by it, else the test fails.
+void pressKeyOn(QWidget* control, const Key& key);
 
 } // namespace testsupport

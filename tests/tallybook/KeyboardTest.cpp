@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,7 +82,7 @@ TEST(Form1Keys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
         SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
         Tallybook tallybook;
         QWidget* control = child<QWidget>(&tallybook.form, press.control);
-        EXPECT_EQ(testsupport::pressByKey(control, press.key), qobject_cast<QPushButton*>(control) ? 1 : 0);
+        testsupport::pressKeyOn(control, press.key);
         press.expect(tallybook);
     }
 }

@@ -47,7 +47,7 @@ TEST(BannerwellKeys, ReturnAndEnterPressTheFocusedButtonOnce)
                      + press.key.name);
         BannerwellRun run;
         run.start(press.configured);
-        EXPECT_EQ(testsupport::pressByKey(run.button(press.button), press.key), 1);
+        testsupport::pressKeyOn(run.button(press.button), press.key);
         press.expect(run);
     }
 }

@@ -98,7 +98,7 @@ TEST(LiveryboxKeys, ReturnAndEnterPressTheFocusedButtonOnce)
         LiveryboxRun run;
         QWidget* window = press.window(run);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(testsupport::pressByKey(child<QPushButton>(window, press.button), press.key), 1);
+        testsupport::pressKeyOn(child<QPushButton>(window, press.button), press.key);
         press.expect(run);
     }
 }
