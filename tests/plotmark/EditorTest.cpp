@@ -360,7 +360,7 @@ TEST_F(Editor, AboutShowsOneWindowAndClosingTheMainWindowEndsTheProgramWithAllIt
     form.close();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(form.fieldView()->isVisible());
-    QTRY_VERIFY(aboutWindow.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&aboutWindow] { return aboutWindow.isNull(); }));
 }
 
 } // namespace
