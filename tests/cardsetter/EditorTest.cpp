@@ -273,7 +273,7 @@ TEST_F(EditorWindow, ATeamFileOnAReadOnlyDiskIsNotOpened)
     const QString game = dir.filePath("disk");
     const testsupport::TmpfsMount disk(game, "256k");
     if (!disk.mounted())
-        GTEST_SKIP() << disk.reason().toStdString();
+        return testsupport::skipOrFail(disk.reason());
     testsupport::writeFile(game + "/data/db/PAK.ctm", cardsettertest::squadWithLineups().bytes());
     ASSERT_TRUE(disk.remountReadOnly());
     editor.load("PAK", game);

@@ -277,7 +277,7 @@ protected:
     void SetUp() override
     {
         if (!disk.mounted())
-            GTEST_SKIP() << disk.reason().toStdString();
+            return testsupport::skipOrFail(disk.reason());
         testsupport::writeFile(path(), before);
         editor.load("AUS", game);
         editor.pickPlaces(distinctLineup);

@@ -3,6 +3,7 @@
 #include "about/frmAbout.h"
 #include "platform/core/FileNames.h"
 #include "plotmark/FieldPictures.h"
+#include "support/Files.h"
 #include "support/Permissions.h"
 
 #include <QApplication>
@@ -225,7 +226,7 @@ TEST_F(Editor, ALaterOpenMakesItsFileCurrentAndClosesTheEarlierOne)
     // No descriptor of the process still names the earlier file.
     const QFileInfoList descriptors = QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System);
     if (descriptors.isEmpty())
-        GTEST_SKIP() << "no /proc/self/fd here";
+        return testsupport::skipOrFail("no /proc/self/fd here");
     for (const QFileInfo& descriptor : descriptors)
         EXPECT_NE(descriptor.symLinkTarget(), QFileInfo(first).canonicalFilePath());
 }

@@ -49,6 +49,14 @@ QMap<QString, QByteArray> treeOf(const QString& root)
     return tree;
 }
 
+void skipOrFail(const QString& why)
+{
+    const QByteArray ci = qgetenv("CI").toLower();
+    if (ci == "true" || ci == "1")
+        GTEST_FAIL() << why.toStdString() << " (under CI a test that cannot run fails)";
+    GTEST_SKIP() << why.toStdString();
+}
+
 TmpfsMount::TmpfsMount(const QString& folder, const QString& size)
     : m_folder(folder)
 {

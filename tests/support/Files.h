@@ -15,9 +15,14 @@ QByteArray readBytes(const QString& path);
 // when nothing was added, removed or changed.
 QMap<QString, QByteArray> treeOf(const QString& root);
 
+// Ends a test that cannot run on this machine, saying `why`: under CI (CI=true in the environment) it
+// fails, since a skipped test there goes unseen; elsewhere it is skipped. Called as
+// `return testsupport::skipOrFail(why);` from the test or its SetUp.
+void skipOrFail(const QString& why);
+
 // A small tmpfs mounted on `folder` (created when missing) for the life of the object: a full disk,
 // or another file system inside a folder. Mounting needs privileges that a machine may not give;
-// mounted() tells, and reason() why not.
+// mounted() tells, and reason() why not: a test then ends with skipOrFail(reason()).
 class TmpfsMount
 {
 public:
