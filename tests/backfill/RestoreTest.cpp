@@ -264,7 +264,7 @@ TEST(Backfill, AFullDiskLeavesTheTeamFileAsItWasAndSaysSo)
     const QString disk = dir.filePath("disk");
     const testsupport::TmpfsMount mount(disk, "80k");
     if (!mount.mounted())
-        GTEST_SKIP() << mount.reason().toStdString();
+        return testsupport::skipOrFail(mount.reason());
     // The game's team folder lies on the disk that is full.
     const QString target = disk + "/data/db/ATE.ctm";
     const QByteArray teamFile = backfill.game.teamFile("ATE");

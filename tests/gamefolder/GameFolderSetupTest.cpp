@@ -159,7 +159,7 @@ TEST(GameFolderSetup, AFullDiskStopsTheSetUpWithEveryFileWrittenWholeOrNotAtAll)
         const qint64 block = ::sysconf(_SC_PAGESIZE);
         const testsupport::TmpfsMount mount(disk, QString::number(block * (1 + c.roomFor)));
         if (!mount.mounted())
-            GTEST_SKIP() << mount.reason().toStdString();
+            return testsupport::skipOrFail(mount.reason());
         // The working folder lies on the disk, with the Path1.TXT of an earlier set-up.
         const QString pathFile = disk + "/Path1.TXT";
         testsupport::writeFile(pathFile, "/an/earlier/game");

@@ -419,7 +419,7 @@ TEST(InstallerSetup, AConfigThatCannotBeWrittenIsToldAndTheProgramStaysUnconfigu
     run.folders.program = run.programDir.filePath("readonly");
     testsupport::TmpfsMount disk(run.folders.program, "64k");
     if (!disk.mounted())
-        GTEST_SKIP() << disk.reason().toStdString();
+        return testsupport::skipOrFail(disk.reason());
     const QString config = run.folders.program + "/config.ini";
     writeFile(config, "");
     ASSERT_TRUE(disk.remountReadOnly());

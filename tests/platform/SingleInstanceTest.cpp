@@ -1,4 +1,5 @@
 #include "platform/core/SingleInstance.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,13 +219,12 @@ QString makeOtherUsersFolder(Scene& scene, const QString& name)
     return scene.other;
 }
 
-bool onlyRootCanArrange()
+// Ends the row, as a test that cannot run here ends, where only root could arrange it.
+bool onlyRootCanArrange(const char* what)
 {
     if (::geteuid() == 0)
         return false;
-    // Not under CI, which runs as root.
-    if (qEnvironmentVariable("CI") == "true")
-        ADD_FAILURE() << "only root can give files to another user";
+    testsupport::skipOrFail(QStringLiteral("only root can give %1 to another user").arg(QLatin1String(what)));
     return true;
 }
 
@@ -412,8 +412,8 @@ const Row rows[] = {
      .as = As::Self,
      .arrange =
          [](Scene& scene) {
-             if (onlyRootCanArrange())
-                 GTEST_SKIP() << "only root can give a file to another user";
+             if (onlyRootCanArrange("a file"))
+                 return;
              const QByteArray lock = encoded(Scene::lockIn(scene.runtime));
              EXPECT_TRUE(QFile(Scene::lockIn(scene.runtime)).open(QIODevice::WriteOnly));
              EXPECT_EQ(::chown(lock.constData(), unprivilegedUser().uid, unprivilegedUser().gid), 0);
@@ -439,8 +439,8 @@ const Row rows[] = {
      .as = As::Self,
      .arrange =
          [](Scene& scene) {
-             if (onlyRootCanArrange())
-                 GTEST_SKIP() << "only root can give a folder to another user";
+             if (onlyRootCanArrange("a folder"))
+                 return;
              useTheTemporaryFolder(scene);
              // Made first under the user's name, closed to everyone but its owner, as the user's own is.
              scene.other = Scene::makeFolder(scene.ownFolder(), 0700, unprivilegedUser());
