@@ -11,6 +11,7 @@
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowFrame.h"
 #include "suite/ProgramRun.h"
+#include "teamdata/TeamFile.h"
 #include "teamdata/TeamTable.h"
 
 #include <QCloseEvent>
@@ -94,6 +95,14 @@ void Form1::Copy()
         MessageBox::show(
             this,
             QStringLiteral("The backup %1 is missing.\n\nNo team was restored.").arg(platform::shownPath(backup)));
+        return;
+    }
+
+    // A backup cut short by a damaged disk or an interrupted copy would leave a team file that no program
+    // here can load.
+    if (const std::optional<QString> tooShort = teamdata::shortFileProblem(
+            QStringLiteral("The backup ") + platform::shownPath(backup), QFileInfo(backup).size())) {
+        MessageBox::show(this, *tooShort + QStringLiteral("\n\nNo team was restored."));
         return;
     }
 

@@ -21,9 +21,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -117,7 +117,7 @@ frmEditor::frmEditor(const QString& startFolder, QWidget* parent)
     auto* saveButton = makeControl<QPushButton>(this, QStringLiteral("cmdWrite"), QStringLiteral("&Save Line-up"));
     auto* helpButton = makeControl<QPushButton>(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
     auto* aboutButton = makeControl<QPushButton>(this, QStringLiteral("cmdAbout"), QStringLiteral("&About"));
-    auto* exitButton = makeControl<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("E&xit"));
+    m_exit = makeControl<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("E&xit"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(frame2);
@@ -130,7 +130,7 @@ frmEditor::frmEditor(const QString& startFolder, QWidget* parent)
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {saveButton, helpButton, aboutButton, exitButton})
+    for (QPushButton* button : {saveButton, helpButton, aboutButton, m_exit})
         buttons->addWidget(button);
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns, 1);
@@ -141,8 +141,7 @@ frmEditor::frmEditor(const QString& startFolder, QWidget* parent)
     connect(saveButton, &QPushButton::clicked, this, &frmEditor::cmdWrite_Click);
     connect(helpButton, &QPushButton::clicked, this, &frmEditor::cmdHelp_Click);
     connect(aboutButton, &QPushButton::clicked, this, &frmEditor::cmdAbout_Click);
-    connect(exitButton, &QPushButton::clicked, this, &frmEditor::Command2_Click);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, exitButton, &QPushButton::click);
+    connect(m_exit, &QPushButton::clicked, this, &frmEditor::Command2_Click);
 }
 
 void frmEditor::Form_Load()
@@ -278,6 +277,17 @@ void frmEditor::cmdHelp_Click()
 void frmEditor::cmdAbout_Click()
 {
     about::showAbout(suite::Program::Cardsetter);
+}
+
+void frmEditor::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is "E&xit" only once no control has used it: an open list takes it first, to close. A
+    // window-wide shortcut would come before the list and end the program instead.
+    if (event->matches(QKeySequence::Cancel)) {
+        m_exit->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmEditor::Command2_Click()

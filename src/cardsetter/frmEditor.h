@@ -9,6 +9,7 @@
 #include <array>
 
 class QComboBox;
+class QPushButton;
 
 namespace gamefolder {
 class GameFolderPicker;
@@ -30,6 +31,9 @@ public:
     // shows the window in the middle of the screen.
     void Form_Load();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void cmbTeam_Click();
     // Shows the stored line-up of the chosen type, unsaved picks discarded.
@@ -48,6 +52,7 @@ private:
     QComboBox* m_team;
     QComboBox* m_type;
     std::array<QComboBox*, lineupPlaces> m_places{};
+    QPushButton* m_exit = nullptr;
 
     // The team file of the last team pick, wherever the picker has moved since.
     QString m_teamPath;

@@ -50,7 +50,7 @@ QString userIniMissingText()
 
 InstallerFolders InstallerFolders::ofThisProgram()
 {
-    return {platform::programFolder(), platform::SingleInstance::runtimeFolder()};
+    return {platform::programFolder(), platform::LockPlaces::ofThisUser()};
 }
 
 const InstallerProfile& InstallerProfile::liverybox()
@@ -144,7 +144,13 @@ bool InstallerSetup::start(const std::function<void()>& ownStep)
     if (ownStep && m_profile.ownStep == InstallerProfile::OwnStep::AfterConfigCheck)
         ownStep();
 
-    return takeUpConfig();
+    if (!takeUpConfig())
+        return false;
+    // The keys start where the set-up does, at the drive list, and never on a button that would go on
+    // at the first Space or Return.
+    if (!m_configured)
+        m_picker->drive1()->setFocus();
+    return true;
 }
 
 bool InstallerSetup::takeUpConfig()

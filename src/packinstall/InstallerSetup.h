@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SingleInstance.h"
 #include "suite/Programs.h"
 
 #include <QObject>
@@ -17,9 +18,6 @@ class QWidget;
 namespace gamefolder {
 class GameFolderPicker;
 }
-namespace platform {
-class SingleInstance;
-}
 
 namespace packinstall {
 
@@ -28,9 +26,9 @@ namespace packinstall {
 struct InstallerFolders
 {
     QString program;
-    QString lock;
+    platform::LockPlaces lock;
 
-    // The folder of the executable, and the user's runtime folder.
+    // The folder of the executable, and the user's own places for locks.
     static InstallerFolders ofThisProgram();
 };
 

@@ -5,6 +5,7 @@
 #include "gamefolder/GamePathFile.h"
 #include "platform/core/FileNames.h"
 #include "platform/core/Programs.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/MessageBox.h"
 #include "suite/ProgramRun.h"
@@ -96,13 +97,13 @@ Form1::Form1(QString workingFolder, QWidget* parent)
     columns->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_save = new QPushButton(QStringLiteral(" Update Currently Selected Player"), central);
-    m_save->setObjectName(QStringLiteral("Command2"));
+    // The leading blank is the caption as the game's players know it.
+    m_save = platform::makeControl<QPushButton>(central, QStringLiteral("Command2"),
+                                                QStringLiteral(" Update Currently Selected Player"));
     m_save->setToolTip(QStringLiteral("Click Here To Save The Changes You made to currently selected player"));
-    auto* exitButton = new QPushButton(QStringLiteral("Exit"), central);
-    exitButton->setObjectName(QStringLiteral("Command3"));
-    auto* aboutButton = new QPushButton(QStringLiteral("About"), central);
-    aboutButton->setObjectName(QStringLiteral("Command1"));
+    auto* exitButton = platform::makeControl<QPushButton>(central, QStringLiteral("Command3"), QStringLiteral("Exit"));
+    auto* aboutButton =
+        platform::makeControl<QPushButton>(central, QStringLiteral("Command1"), QStringLiteral("About"));
     buttons->addStretch();
     buttons->addWidget(m_save);
     buttons->addWidget(exitButton);

@@ -14,14 +14,19 @@ QString TeamFile::playerName(int player)
     return decodeName(read(recordOffset(player), nameLength));
 }
 
+std::optional<QString> shortFileProblem(const QString& named, qint64 size)
+{
+    if (size >= minimumFileLength)
+        return std::nullopt;
+    return QStringLiteral("%1 holds %2 bytes; a team file holds at least %3.")
+        .arg(named)
+        .arg(size)
+        .arg(minimumFileLength);
+}
+
 std::optional<QString> TeamFile::lengthProblem() const
 {
-    if (size() >= minimumFileLength)
-        return std::nullopt;
-    return QStringLiteral("The team file %1 holds %2 bytes; a team file holds at least %3.")
-        .arg(platform::shownPath(path()))
-        .arg(size())
-        .arg(minimumFileLength);
+    return shortFileProblem(QStringLiteral("The team file ") + platform::shownPath(path()), size());
 }
 
 std::optional<QString> TeamFile::replacedProblem() const

@@ -31,6 +31,10 @@ public:
     std::optional<QString> replacedProblem() const;
 };
 
+// Why a file of `size` bytes cannot be a team file, or nothing: it is shorter than the 20 records. `named`
+// begins the sentence and names the file for the user ("The backup /home/ann/6.ctm").
+std::optional<QString> shortFileProblem(const QString& named, qint64 size);
+
 // A clicked player's record as the editor shows it, or why it cannot be shown.
 struct PlayerRead
 {

@@ -1,6 +1,7 @@
 #include "about/frmAbout.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/MessageBox.h"
+#include "support/CaseNames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 using about::frmAbout;
 using suite::Program;
@@ -131,47 +133,65 @@ TEST_F(AboutWindow, IsAFixedDialogWithOkAsDefaultAndFirst)
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(window->findChild<QPushButton*>("cmdSysInfo")->text(), "&System Info...");
-    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    const QWidget* focused = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([ok, &focused] { return (focused = QApplication::focusWidget()) == ok; }))
+        << "the focus is in " << (focused ? focused->objectName().toStdString() : "nothing");
 }
 
-TEST_F(AboutWindow, ClosingDestroysItAndTheNextClickMakesItAnew)
+namespace {
+
+// Each way of closing the window, with the program whose window it is.
+struct Closing
 {
-    struct Case
-    {
-        const char* what;
-        Program program;
-        std::function<void(frmAbout*)> close;
-    };
-    const Case cases[] = {
-        {"OK", Program::Tallybook,
-         [](frmAbout* w) { QTest::mouseClick(w->findChild<QPushButton*>("cmdOK"), Qt::LeftButton); }},
-        {"Esc", Program::Plotmark, [](frmAbout* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"close box", Program::Fixturepad, [](frmAbout* w) { w->close(); }},
-        {"Enter on OK", Program::Tallybook,
-         [](frmAbout* w) {
-             w->findChild<QPushButton*>("cmdOK")->setFocus();
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-         }},
-        {"Enter on the credit box", Program::Cardsetter,
-         [](frmAbout* w) {
-             w->findChild<QTextEdit*>("Text1")->setFocus();
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QPointer<frmAbout> first = about::showAbout(c.program);
-        QTRY_VERIFY(first->isActiveWindow());
-        c.close(first);
-        QTRY_VERIFY(first.isNull());
-        EXPECT_EQ(about::aboutWindow(c.program), nullptr);
+    const char* what;
+    Program program;
+    std::function<void(frmAbout*)> close;
+};
 
-        frmAbout* again = about::showAbout(c.program);
-        EXPECT_TRUE(again->isVisible());
-        EXPECT_EQ(textOf(again->findChild<QWidget*>("lblVersion")), "Version 1.0.0");
-        delete again;
-    }
+void PrintTo(const Closing& closing, std::ostream* out)
+{
+    *out << closing.what;
 }
+
+class AboutWindowClosing : public AboutWindow, public ::testing::WithParamInterface<Closing>
+{
+};
+
+} // namespace
+
+TEST_P(AboutWindowClosing, DestroysItAndTheNextClickMakesItAnew)
+{
+    const Closing& c = GetParam();
+    QPointer<frmAbout> first = about::showAbout(c.program);
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return first->isActiveWindow(); }));
+    c.close(first);
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return first.isNull(); }));
+    EXPECT_EQ(about::aboutWindow(c.program), nullptr);
+
+    frmAbout* again = about::showAbout(c.program);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(textOf(again->findChild<QWidget*>("lblVersion")), "Version 1.0.0");
+}
+
+const Closing closings[] = {
+    {"OK", Program::Tallybook,
+     [](frmAbout* w) { QTest::mouseClick(w->findChild<QPushButton*>("cmdOK"), Qt::LeftButton); }},
+    {"Esc", Program::Plotmark, [](frmAbout* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+    {"close box", Program::Fixturepad, [](frmAbout* w) { w->close(); }},
+    {"Enter on OK", Program::Tallybook,
+     [](frmAbout* w) {
+         w->findChild<QPushButton*>("cmdOK")->setFocus();
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+     }},
+    {"Enter on the credit box", Program::Cardsetter,
+     [](frmAbout* w) {
+         w->findChild<QTextEdit*>("Text1")->setFocus();
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(AboutWindow, AboutWindowClosing, ::testing::ValuesIn(closings),
+                         [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST_F(AboutWindow, ASecondClickBringsTheSameWindowToTheFront)
 {
@@ -179,17 +199,17 @@ TEST_F(AboutWindow, ASecondClickBringsTheSameWindowToTheFront)
     QWidget mainWindow;
     mainWindow.show();
     mainWindow.activateWindow();
-    QTRY_VERIFY(mainWindow.isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&mainWindow] { return mainWindow.isActiveWindow(); }));
 
     EXPECT_EQ(about::showAbout(Program::Plotmark), window);
-    QTRY_VERIFY(window->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
     EXPECT_EQ(openAboutWindows(), QList<frmAbout*>{window});
 }
 
 TEST_F(AboutWindow, EnterOnSystemInfoLooksUpInsteadOfClosing)
 {
     QPointer<frmAbout> window = about::showAbout(Program::Cardsetter);
-    QTRY_VERIFY(window->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window->isActiveWindow(); }));
     platform::MessageBox::Script messages;
     window->findChild<QPushButton*>("cmdSysInfo")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -10,7 +10,9 @@
 #include "support/Files.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
+#include "support/Keys.h"
 #include "support/Widgets.h"
+#include "teamdata/TeamFileLayout.h"
 #include "teamdata/TeamTable.h"
 
 #include <QDir>
@@ -262,7 +264,7 @@ TEST(Backfill, AFullDiskLeavesTheTeamFileAsItWasAndSaysSo)
     const QString disk = dir.filePath("disk");
     const testsupport::TmpfsMount mount(disk, "80k");
     if (!mount.mounted())
-        GTEST_SKIP() << mount.reason().toStdString();
+        return testsupport::skipOrFail(mount.reason());
     // The game's team folder lies on the disk that is full.
     const QString target = disk + "/data/db/ATE.ctm";
     const QByteArray teamFile = backfill.game.teamFile("ATE");
@@ -349,5 +351,89 @@ TEST(Backfill, ExitTheCloseBoxOrAClosedSetUpEndTheProgram)
         ASSERT_TRUE(backfill.form->setupWindow());
         backfill.form->setupWindow()->close();
         EXPECT_EQ(backfill.ended->count(), 1);
+    }
+}
+
+TEST(Backfill, ABackupShorterThanATeamFileIsRefusedAndOneOfTheLengthOfATeamFileIsRestored)
+{
+    struct Case
+    {
+        const char* what;
+        qint64 length;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"cut to 100 bytes", 100, false},
+        {"empty", 0, false},
+        {"one byte short of a team file", teamdata::minimumFileLength - 1, false},
+        {"exactly a team file's length", teamdata::minimumFileLength, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Backfill backfill;
+        // New Zealand's backup, as a damaged disk or an interrupted copy leaves it.
+        const QString backup = backfill.backupPath(6);
+        const QByteArray backupBytes = Backfill::backupBytes("NZL").left(c.length);
+        testsupport::writeFile(backup, backupBytes);
+        QMap<QString, QByteArray> expected = backfill.teamFiles();
+        if (c.restored)
+            expected["NZL"] = backupBytes;
+
+        backfill.pick(5);
+        backfill.restore();
+
+        ASSERT_EQ(backfill.boxes.shown().size(), 2) << backfill.boxes.texts().join('|').toStdString();
+        expectQuestion(backfill.boxes.shown()[0]);
+        const MessageBox::Shown& told = backfill.boxes.shown()[1];
+        if (c.restored) {
+            EXPECT_EQ(told.text, "Team Restored");
+        } else {
+            EXPECT_EQ(told.text,
+                      QString("The backup %1 holds %2 bytes; a team file holds at least 1410.\n\nNo team "
+                              "was restored.")
+                          .arg(platform::shownPath(backup))
+                          .arg(c.length));
+            EXPECT_EQ(told.title, "Backfill");
+        }
+        EXPECT_EQ(backfill.teamFiles(), expected);
+        EXPECT_EQ(readFile(backup), backupBytes);
+        EXPECT_TRUE(backfill.form->isVisible());
+        EXPECT_EQ(backfill.ended->count(), 0);
+    }
+}
+
+TEST(Backfill, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
+{
+    struct Press
+    {
+        const char* control;
+        testsupport::Key key;
+        std::function<void(const Backfill&)> expect;
+    };
+    const auto asked = [](const Backfill& b) {
+        ASSERT_EQ(b.boxes.shown().size(), 1);
+        expectQuestion(b.boxes.shown()[0]);
+    };
+    const Press presses[] = {
+        {"Command1", testsupport::returnKey, asked},
+        {"Command1", testsupport::keypadEnter, asked},
+        {"Command2", testsupport::returnKey, [](const Backfill& b) { EXPECT_EQ(b.ended->count(), 1); }},
+        // Return in the list's edit field restores nothing.
+        {"Combo1", testsupport::returnKey,
+         [](const Backfill& b) {
+             EXPECT_TRUE(b.boxes.shown().isEmpty());
+             EXPECT_EQ(b.ended->count(), 0);
+         }},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
+        Backfill backfill;
+        const auto before = backfill.teamFiles();
+        backfill.pick(12);
+        backfill.boxes.answer(MessageBox::Answer::No);
+        QWidget* control = testsupport::child<QWidget>(backfill.form.get(), press.control);
+        testsupport::pressKeyOn(control, press.key);
+        press.expect(backfill);
+        EXPECT_EQ(backfill.teamFiles(), before);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/gui/DriveListBox.h"
 #include "support/ComboPicks.h"
 #include "support/Files.h"
+#include "support/Permissions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -258,9 +259,9 @@ TEST_F(EditorWindow, AFolderWithoutTheTeamFileSaysThePathIsIncorrectAndCreatesNo
 
 TEST_F(EditorWindow, AReadOnlyTeamFileIsNotOpened)
 {
-    const testsupport::ReadOnlyFile readOnly(editor.game.teamFilePath("PAK"));
-    if (!readOnly.mounted())
-        GTEST_SKIP() << readOnly.reason().toStdString();
+    ASSERT_TRUE(
+        QFile::setPermissions(editor.game.teamFilePath("PAK"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const testsupport::PermissionsEnforced asAnyUser;
     editor.load("PAK");
     EXPECT_EQ(editor.boxes.texts(), QStringList{incorrectPath});
     expectEveryPlaceLists({});
@@ -272,7 +273,7 @@ TEST_F(EditorWindow, ATeamFileOnAReadOnlyDiskIsNotOpened)
     const QString game = dir.filePath("disk");
     const testsupport::TmpfsMount disk(game, "256k");
     if (!disk.mounted())
-        GTEST_SKIP() << disk.reason().toStdString();
+        return testsupport::skipOrFail(disk.reason());
     testsupport::writeFile(game + "/data/db/PAK.ctm", cardsettertest::squadWithLineups().bytes());
     ASSERT_TRUE(disk.remountReadOnly());
     editor.load("PAK", game);

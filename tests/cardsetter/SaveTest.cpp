@@ -4,6 +4,7 @@
 #include "support/ComboPicks.h"
 #include "support/Files.h"
 #include "support/FolderClicks.h"
+#include "support/Permissions.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,18 +247,25 @@ TEST_F(Save, AFileThatCannotBeReadOrHoldsTooLittleIsLeftAsItIs)
 
 TEST_F(Save, AFolderThatCannotBeWrittenKeepsTheFile)
 {
-    // The team folder becomes read-only between the load and the save, whoever runs the test.
-    const testsupport::TmpfsMount folder(editor.game.root() + "/data/db", "256k");
-    if (!folder.mounted())
-        GTEST_SKIP() << folder.reason().toStdString();
-    testsupport::writeFile(editor.game.teamFilePath("AUS"), before);
+    // The team file can still be written in place, but no new file can be made beside it: the save fails
+    // at its replacing write.
+    const QString path = editor.game.teamFilePath("AUS");
+    const QString folder = QFileInfo(path).path();
     editor.load("AUS");
     editor.pickPlaces(distinctLineup);
-    ASSERT_TRUE(folder.remountReadOnly());
-    editor.clickSave();
+    const QFile::Permissions writable = QFileInfo(folder).permissions();
+    ASSERT_TRUE(QFile::setPermissions(folder,
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::ExeOther));
+    {
+        const testsupport::PermissionsEnforced asAnyUser;
+        EXPECT_TRUE(QFile(path).open(QIODevice::ReadWrite));
+        EXPECT_FALSE(QFile(folder + "/new.ctm").open(QIODevice::WriteOnly));
+        editor.clickSave();
+    }
+    QFile::setPermissions(folder, writable);
 
-    ASSERT_EQ(editor.boxes.shown().size(), 1);
-    EXPECT_TRUE(editor.boxes.texts()[0].startsWith(cannotSave(editor.game.teamFilePath("AUS"), {})));
+    EXPECT_EQ(editor.boxes.texts(), QStringList{cannotSave(path, "Permission denied")});
     EXPECT_EQ(onDisk(), before);
     EXPECT_EQ(editor.shownPlaces(), distinctLineup);
 }
@@ -269,7 +277,7 @@ protected:
     void SetUp() override
     {
         if (!disk.mounted())
-            GTEST_SKIP() << disk.reason().toStdString();
+            return testsupport::skipOrFail(disk.reason());
         testsupport::writeFile(path(), before);
         editor.load("AUS", game);
         editor.pickPlaces(distinctLineup);

@@ -4,6 +4,7 @@
 #include "platform/gui/Icons.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/OpenFileDialog.h"
+#include "support/Permissions.h"
 #include "support/TeamFileBuilder.h"
 #include "support/Widgets.h"
 
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using platform::MessageBox;
 using platform::OpenFileDialog;
@@ -393,18 +393,16 @@ TEST_F(FixturepadForm1, AFileThatCannotBeOpenedIsNamedAndNoneIsCurrent)
     {
         const char* what;
         QString path;
-        bool refusedToRoot;
     } cases[] = {
-        {"a pipe", fifo, true},
-        {"a folder", folder, true},
-        {"a file in a missing folder", dir.filePath("missing/MATCH.GAM"), true},
-        {"a read-only file", readOnly, false}, // root may write it all the same
+        {"a pipe", fifo},
+        {"a folder", folder},
+        {"a file in a missing folder", dir.filePath("missing/MATCH.GAM")},
+        {"a read-only file", readOnly},
     };
     const QByteArray earlierBytes = matchFile({2, 2, 2, 2});
     const QString earlier = write("EARLIER.GAM", earlierBytes);
+    const testsupport::PermissionsEnforced asAnyUser;
     for (const auto& c : cases) {
-        if (!c.refusedToRoot && ::geteuid() == 0)
-            continue;
         SCOPED_TRACE(c.what);
         boxes.clear();
         open(earlier);

@@ -7,6 +7,7 @@
 #include "support/Files.h"
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
+#include "support/Keys.h"
 #include "support/Widgets.h"
 #include "teamdata/TeamTable.h"
 
@@ -158,7 +159,7 @@ TEST(GameFolderSetup, AFullDiskStopsTheSetUpWithEveryFileWrittenWholeOrNotAtAll)
         const qint64 block = ::sysconf(_SC_PAGESIZE);
         const testsupport::TmpfsMount mount(disk, QString::number(block * (1 + c.roomFor)));
         if (!mount.mounted())
-            GTEST_SKIP() << mount.reason().toStdString();
+            return testsupport::skipOrFail(mount.reason());
         // The working folder lies on the disk, with the Path1.TXT of an earlier set-up.
         const QString pathFile = disk + "/Path1.TXT";
         testsupport::writeFile(pathFile, "/an/earlier/game");
@@ -318,4 +319,32 @@ TEST(GameFolderSetup, TheCloseBoxSaysTheSetUpWasNotMade)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(setup.completed.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(setup.game.workingFolder() + "/Path1.TXT"));
+}
+
+TEST(GameFolderSetup, ReturnAndEnterPressTheFocusedOkOnceAndOpenAFolderInTheList)
+{
+    struct Press
+    {
+        GameFolderSetup::Frame frame;
+        testsupport::Key key;
+    };
+    for (const Press& press : {Press{GameFolderSetup::Frame::Tallybook, testsupport::returnKey},
+                               Press{GameFolderSetup::Frame::Backfill, testsupport::keypadEnter}}) {
+        SCOPED_TRACE(press.key.name);
+        SetupWindow setup("data/db", press.frame);
+        testsupport::openFolder(setup.dir1(), setup.game.root());
+        testsupport::pressKeyOn(setup.window.findChild<QPushButton*>("Command1"), press.key);
+        EXPECT_EQ(setup.boxes.texts(), QStringList{native(setup.game.root())});
+        EXPECT_EQ(setup.completed.count(), 1);
+    }
+
+    // In the folder list Return opens the highlighted folder, and "Ok" waits.
+    SetupWindow setup;
+    testsupport::openFolder(setup.dir1(), setup.game.root());
+    testsupport::tabTo(setup.dir1());
+    testsupport::pressKey(Qt::Key_Down);
+    testsupport::pressKey(Qt::Key_Return);
+    EXPECT_EQ(setup.dir1()->path(), native(setup.game.root() + "/data"));
+    EXPECT_TRUE(setup.boxes.shown().isEmpty());
+    EXPECT_EQ(setup.completed.count(), 0);
 }

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using packinstall::InstallerFolders;
@@ -47,7 +49,7 @@ public:
         : profile(installer.profile())
         , program(profile.program)
     {
-        folders = {programDir.path(), lockDir.path()};
+        folders = {programDir.path(), {lockDir.path(), lockDir.path()}};
     }
 
     QString configPath() const { return programDir.filePath("config.ini"); }
@@ -242,7 +244,7 @@ TEST(InstallerSetup, ASecondInstanceEndsBeforeAnythingElse)
         SetupRun run(installer);
         run.writeConfig("");
         platform::SingleInstance first;
-        ASSERT_TRUE(first.acquire(installer.name, run.lockDir.path()));
+        ASSERT_TRUE(first.acquire(installer.name, run.folders.lock));
 
         EXPECT_FALSE(run.start());
         ASSERT_EQ(run.boxes.shown().size(), 1);
@@ -394,15 +396,18 @@ TEST(InstallerSetup, AStoredFolderThatCannotBeOpenedEndsTheProgramWithAWayOut)
     }
 }
 
-TEST(InstallerSetup, ALockThatCannotBeMadeIsToldAndTheProgramRunsAsIfAlone)
+TEST(InstallerSetup, SomethingElseInTheLocksPlaceIsToldAndTheProgramRunsAsIfAlone)
 {
     SetupRun run(installers[0]);
     run.writeConfig("");
-    run.folders.lock = run.configPath() + "/locks"; // below a file, so never a folder
+    // A named pipe, which a start must neither wait on nor take for a lock.
+    const QString lock = run.lockDir.filePath("Liverybox.lock");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
     EXPECT_TRUE(run.start());
     ASSERT_EQ(run.boxes.shown().size(), 1);
-    EXPECT_TRUE(run.boxes.shown()[0].text.startsWith("Whether Liverybox is already running cannot be checked: "))
-        << run.boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(run.boxes.shown()[0].text,
+              "Whether Liverybox is already running cannot be checked: The lock file " + QDir::toNativeSeparators(lock)
+                  + " is not a file.");
     EXPECT_EQ(run.ended.count(), 0);
     EXPECT_TRUE(run.pickerShown());
 }
@@ -414,7 +419,7 @@ TEST(InstallerSetup, AConfigThatCannotBeWrittenIsToldAndTheProgramStaysUnconfigu
     run.folders.program = run.programDir.filePath("readonly");
     testsupport::TmpfsMount disk(run.folders.program, "64k");
     if (!disk.mounted())
-        GTEST_SKIP() << disk.reason().toStdString();
+        return testsupport::skipOrFail(disk.reason());
     const QString config = run.folders.program + "/config.ini";
     writeFile(config, "");
     ASSERT_TRUE(disk.remountReadOnly());

@@ -50,7 +50,7 @@ TEST(FileCopy, AFullDiskLeavesTheTargetAsItWasAndSaysWhy)
         const QString disk = dir.filePath("disk");
         const testsupport::TmpfsMount mount(disk, "80k");
         if (!mount.mounted())
-            GTEST_SKIP() << mount.reason().toStdString();
+            return testsupport::skipOrFail(mount.reason());
         const QString target = disk + "/AUS.ctm";
         const QByteArray old(1500, 'o');
         testsupport::writeFile(target, old);

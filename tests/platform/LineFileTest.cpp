@@ -56,7 +56,7 @@ TEST(LineFile, AFullDiskLeavesTheFileAsItWas)
     const QString disk = dir.filePath("disk");
     const testsupport::TmpfsMount small(disk, "64k");
     if (!small.mounted())
-        GTEST_SKIP() << small.reason().toStdString();
+        return testsupport::skipOrFail(small.reason());
     const QString path = disk + "/popup3.ini";
     writeBytes(path, "None installed\r\n");
     small.fill();

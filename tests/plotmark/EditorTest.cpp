@@ -3,6 +3,8 @@
 #include "about/frmAbout.h"
 #include "platform/core/FileNames.h"
 #include "plotmark/FieldPictures.h"
+#include "support/Files.h"
+#include "support/Permissions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +18,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using platform::MessageBox;
 using plotmarktest::fieldFile;
@@ -225,7 +226,7 @@ TEST_F(Editor, ALaterOpenMakesItsFileCurrentAndClosesTheEarlierOne)
     // No descriptor of the process still names the earlier file.
     const QFileInfoList descriptors = QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System);
     if (descriptors.isEmpty())
-        GTEST_SKIP() << "no /proc/self/fd here";
+        return testsupport::skipOrFail("no /proc/self/fd here");
     for (const QFileInfo& descriptor : descriptors)
         EXPECT_NE(descriptor.symLinkTarget(), QFileInfo(first).canonicalFilePath());
 }
@@ -262,14 +263,11 @@ TEST_F(Editor, AFileThatCannotBeOpenedLeavesTheOpenFieldCurrent)
     const QString field = writeField("field.dat");
     open(field);
     const QString readOnly = writeField("read-only.dat", QByteArray::fromHex("111111111111111111"));
-    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
     const QString fifo = path("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QStringList refused = {folder.path(), fifo, path("no folder/field.dat")};
-    // Root may write a read-only file.
-    if (::geteuid() != 0)
-        refused.append(readOnly);
-    for (const QString& chosen : refused) {
+    const testsupport::PermissionsEnforced asAnyUser;
+    for (const QString& chosen : {folder.path(), fifo, path("no folder/field.dat"), readOnly}) {
         boxes.clear();
         open(chosen);
         ASSERT_EQ(messages().size(), 1) << chosen.toStdString();
@@ -360,7 +358,7 @@ TEST_F(Editor, AboutShowsOneWindowAndClosingTheMainWindowEndsTheProgramWithAllIt
     form.close();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(form.fieldView()->isVisible());
-    QTRY_VERIFY(aboutWindow.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&aboutWindow] { return aboutWindow.isNull(); }));
 }
 
 } // namespace

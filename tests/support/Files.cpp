@@ -49,42 +49,33 @@ QMap<QString, QByteArray> treeOf(const QString& root)
     return tree;
 }
 
-Mount::Mount(const QString& path)
-    : m_path(path)
+void skipOrFail(const QString& why)
 {
-}
-
-Mount::~Mount()
-{
-    if (m_mounted)
-        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-}
-
-void Mount::mountedIf(int result, const char* what)
-{
-    m_mounted = result == 0;
-    if (!m_mounted)
-        m_reason = QStringLiteral("cannot mount %1 here: %2")
-                       .arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-bool Mount::remountReadOnly(const char* type, unsigned long flags) const
-{
-    return m_mounted
-        && ::mount(type, QFile::encodeName(m_path).constData(), type, MS_REMOUNT | MS_RDONLY | flags, nullptr) == 0;
+    const QByteArray ci = qgetenv("CI").toLower();
+    if (ci == "true" || ci == "1")
+        GTEST_FAIL() << why.toStdString() << " (under CI a test that cannot run fails)";
+    GTEST_SKIP() << why.toStdString();
 }
 
 TmpfsMount::TmpfsMount(const QString& folder, const QString& size)
-    : Mount(folder)
+    : m_folder(folder)
 {
     QDir().mkpath(folder);
     const QByteArray options = "size=" + size.toLatin1();
-    mountedIf(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()), "a tmpfs");
+    m_mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+    if (!m_mounted)
+        m_reason = QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+TmpfsMount::~TmpfsMount()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }
 
 void TmpfsMount::fill() const
 {
-    QFile filler(m_path + QStringLiteral("/filler"));
+    QFile filler(m_folder + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
     // Whole blocks first, then single bytes for what is left of the last one.
@@ -96,26 +87,13 @@ void TmpfsMount::fill() const
 
 void TmpfsMount::free() const
 {
-    QFile::remove(m_path + QStringLiteral("/filler"));
+    QFile::remove(m_folder + QStringLiteral("/filler"));
 }
 
 bool TmpfsMount::remountReadOnly() const
 {
-    return Mount::remountReadOnly("tmpfs", 0);
-}
-
-ReadOnlyFile::ReadOnlyFile(const QString& path)
-    : Mount(path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    mountedIf(::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr), "a file over itself");
-    // A bind takes read-only only when mounted again.
-    if (mounted() && !Mount::remountReadOnly(nullptr, MS_BIND)) {
-        const int why = errno;
-        ::umount2(name.constData(), MNT_DETACH);
-        errno = why;
-        mountedIf(-1, "a file read-only");
-    }
+    return m_mounted
+        && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 } // namespace testsupport

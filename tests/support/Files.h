@@ -15,38 +15,24 @@ QByteArray readBytes(const QString& path);
 // when nothing was added, removed or changed.
 QMap<QString, QByteArray> treeOf(const QString& root);
 
-// Something mounted on a path for the life of the object. Mounting needs privileges that a machine
-// may not give; mounted() tells, and reason() why not.
-class Mount
-{
-public:
-    ~Mount();
-    Mount(const Mount&) = delete;
-    Mount& operator=(const Mount&) = delete;
+// Ends a test that cannot run on this machine, saying `why`: under CI (CI=true in the environment) it
+// fails, since a skipped test there goes unseen; elsewhere it is skipped. Called as
+// `return testsupport::skipOrFail(why);` from the test or its SetUp.
+void skipOrFail(const QString& why);
 
-    bool mounted() const { return m_mounted; }
-    const QString& reason() const { return m_reason; }
-
-protected:
-    explicit Mount(const QString& path);
-    // Records the outcome of a mount(2) call that returned `result`.
-    void mountedIf(int result, const char* what);
-    // Mounts it again read-only, with the extra `flags` of its kind of mount.
-    bool remountReadOnly(const char* type, unsigned long flags) const;
-
-    QString m_path;
-
-private:
-    bool m_mounted = false;
-    QString m_reason;
-};
-
-// A small tmpfs mounted on `folder` (created when missing): a full disk, or another file system inside
-// a folder.
-class TmpfsMount : public Mount
+// A small tmpfs mounted on `folder` (created when missing) for the life of the object: a full disk,
+// or another file system inside a folder. Mounting needs privileges that a machine may not give;
+// mounted() tells, and reason() why not: a test then ends with skipOrFail(reason()).
+class TmpfsMount
 {
 public:
     TmpfsMount(const QString& folder, const QString& size);
+    ~TmpfsMount();
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const QString& reason() const { return m_reason; }
 
     // Takes every byte left, in a file of its own there, so that no file on it can grow and no new one
     // hold a byte; free() gives them back.
@@ -54,14 +40,11 @@ public:
     void free() const;
     // Mounts it again read-only: its files can still be read, none written.
     bool remountReadOnly() const;
-};
 
-// An existing file made read-only, whoever runs the test (root included), while its folder stays as it
-// was: the file is bound read-only over itself.
-class ReadOnlyFile : public Mount
-{
-public:
-    explicit ReadOnlyFile(const QString& path);
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    QString m_reason;
 };
 
 } // namespace testsupport

@@ -504,5 +504,5 @@ TEST_F(Form1Test, AboutShowsOneWindowThatClosesWithTheProgram)
     EXPECT_EQ(aboutWindows, 1);
 
     form.close();
-    QTRY_VERIFY(aboutWindow.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&aboutWindow] { return aboutWindow.isNull(); }));
 }

@@ -321,7 +321,7 @@ TEST_F(PlayerSaveTest, FailedWriteIsReportedAndStopsTheSave)
     const QString disk = dir.filePath("disk");
     const testsupport::TmpfsMount mount(disk, "80k");
     if (!mount.mounted())
-        GTEST_SKIP() << mount.reason().toStdString();
+        return testsupport::skipOrFail(mount.reason());
     const QString sparse = disk + "/AUS.ctm";
     testsupport::writeFile(sparse, {});
     ASSERT_TRUE(QFile::resize(sparse, 1500));

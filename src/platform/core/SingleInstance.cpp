@@ -1,25 +1,27 @@
 #include "platform/core/SingleInstance.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
-#include <QSysInfo>
+
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QLockFile>
+#include <QStandardPaths>
 #endif
 
 namespace platform {
 
 namespace {
+
+const QString noFolderText = QStringLiteral("There is no folder of the user's own to hold the lock.");
 
 QString shown(const QString& path)
 {
@@ -28,140 +30,237 @@ QString shown(const QString& path)
 
 #ifdef Q_OS_UNIX
 
-// A folder of the user's own under the temporary folder: made with mode 0700, and taken when it is
-// there only if it is a real folder that belongs to the user, so that no one else can hold or remove
-// the user's locks. Empty when there is none to be had.
-QString ownTemporaryFolder()
+#ifdef O_PATH
+constexpr int searchOnly = O_PATH; // needs leave to pass through the folder, not to read it
+#else
+constexpr int searchOnly = O_RDONLY;
+#endif
+
+// Gives an entry of the user's own in `folder` the owner's access back, when it is of `type` (a link is
+// never followed): what a chmod or a umask took from the owner. False when it is not such an entry.
+bool giveOwnerAccessBack(int folder, const char* name, mode_t type, mode_t mode)
 {
-    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("wicketfall-%1").arg(::getuid()));
-    const QByteArray name = QFile::encodeName(folder);
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
     struct stat status = {};
-    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid())
-        return {};
-    if ((status.st_mode & 0777) != 0700 && ::chmod(name.constData(), 0700) != 0)
-        return {};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && (status.st_mode & S_IFMT) == type
+        && status.st_uid == ::geteuid() && ::fchmodat(folder, name, mode, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Opens the folder `name` in `parent` (AT_FDCWD for an absolute name) when it is a real folder of the
+// user's own, and closes it to everyone else; -1 otherwise.
+int openOwnFolder(int parent, const char* name)
+{
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int folder = ::openat(parent, name, flags);
+    if (folder < 0 && errno == EACCES && giveOwnerAccessBack(parent, name, S_IFDIR, 0700))
+        folder = ::openat(parent, name, flags);
+    if (folder < 0)
+        return -1;
+    struct stat status = {};
+    if (::fstat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()
+        || ((status.st_mode & 0777) != 0700 && ::fchmod(folder, 0700) != 0)) {
+        ::close(folder);
+        return -1;
+    }
     return folder;
 }
 
-// Whether `pid` names another live process that runs this program's executable. This process may
-// bear the number of a run that crashed (a container numbers its processes alike at every start).
-bool runsThisProgram(qint64 pid)
+// What stands in the lock file's place when it could not be opened, for the message.
+QString unopenedText(int folder, const char* name, const QString& path, int error)
 {
-    if (pid <= 0 || pid == QCoreApplication::applicationPid() || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
-        return false;
-    const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-    return !executable.isEmpty()
-        && QFileInfo(executable).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
-enum class Removal { Removed, Held, Failed };
-
-// Removes the lock file at `path` unless a live holder has it: every holder keeps an exclusive native
-// lock on its file for its life, which the system drops when the holder ends however it ends.
-Removal removeUnlessHeld(const QString& path, QString* error)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return Removal::Removed; // gone meanwhile
-        // A lock that cannot even be read was not written by a holder of this program.
-        if (errno == EACCES && ::unlink(name.constData()) == 0)
-            return Removal::Removed;
-        *error = QStringLiteral("The lock file %1 cannot be read.").arg(shown(path));
-        return Removal::Failed;
-    }
-    Removal result = Removal::Held;
-    struct stat opened = {};
-    struct stat atPath = {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        // Unlinked only while it is still the file at that path: another start may have put its own
-        // lock there since this one was opened.
-        const bool same = ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &atPath) == 0
-            && opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino;
-        if (!S_ISREG(opened.st_mode)) {
-            *error = QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
-            result = Removal::Failed;
-        } else if (!same || ::unlink(name.constData()) == 0) {
-            result = Removal::Removed;
-        } else {
-            *error = QStringLiteral("The lock file %1 left by an earlier run cannot be removed.").arg(shown(path));
-            result = Removal::Failed;
-        }
-    }
-    ::close(fd);
-    return result;
+    struct stat status = {};
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+        return QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
+    return QStringLiteral("The lock file %1 cannot be opened: %2")
+        .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 #endif
 
 } // namespace
 
+LockFolder::LockFolder(LockFolder&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+LockFolder::~LockFolder()
+{
+#ifdef Q_OS_UNIX
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+#endif
+}
+
+#ifdef Q_OS_UNIX
+
+LockPlaces LockPlaces::ofThisUser()
+{
+    // As they are set: Qt would take a relative one from the working folder, so that two starts in two
+    // folders would not see each other's lock.
+    const QString temporary = qEnvironmentVariable("TMPDIR");
+    return {qEnvironmentVariable("XDG_RUNTIME_DIR"), temporary.isEmpty() ? QStringLiteral("/tmp") : temporary};
+}
+
+LockFolder& LockFolder::operator=(LockFolder&& other) noexcept
+{
+    if (this != &other) {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_path = std::move(other.m_path);
+        m_error = std::move(other.m_error);
+    }
+    return *this;
+}
+
+bool LockFolder::isOpen() const
+{
+    return m_descriptor >= 0;
+}
+
+LockFolder LockFolder::open(const LockPlaces& places)
+{
+    LockFolder folder;
+    // A relative runtime folder would be a different folder in every working folder.
+    if (!places.runtime.isEmpty() && QDir::isAbsolutePath(places.runtime)) {
+        const QString path = QDir::cleanPath(places.runtime);
+        folder.m_descriptor = openOwnFolder(AT_FDCWD, QFile::encodeName(path).constData());
+        if (folder.isOpen()) {
+            folder.m_path = path;
+            return folder;
+        }
+    }
+    if (!places.temporary.isEmpty() && QDir::isAbsolutePath(places.temporary)) {
+        // The temporary folder itself may be a link, as it is on some systems.
+        const QString temporaryPath = QDir::cleanPath(places.temporary);
+        const int temporary =
+            ::open(QFile::encodeName(temporaryPath).constData(), searchOnly | O_DIRECTORY | O_CLOEXEC);
+        if (temporary >= 0) {
+            const QString name = QStringLiteral("wicketfall-%1").arg(::geteuid());
+            const QByteArray encoded = QFile::encodeName(name);
+            // Anyone may have made it first, so it is taken only as openOwnFolder finds it.
+            if (::mkdirat(temporary, encoded.constData(), 0700) == 0 || errno == EEXIST)
+                folder.m_descriptor = openOwnFolder(temporary, encoded.constData());
+            ::close(temporary);
+            if (folder.isOpen()) {
+                folder.m_path = QDir(temporaryPath).filePath(name);
+                return folder;
+            }
+        }
+    }
+    folder.m_error = noFolderText;
+    return folder;
+}
+
+SingleInstance::SingleInstance() = default;
+
+SingleInstance::~SingleInstance()
+{
+    release();
+}
+
+bool SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
+{
+    const QString path = QDir(folder.path()).filePath(fileName);
+    const QByteArray name = QFile::encodeName(fileName);
+    // Never through a link, and never waiting on a named pipe.
+    const int flags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int lock = ::openat(folder.m_descriptor, name.constData(), flags, 0600);
+    // A lock file of the user's own that the user cannot read (a chmod, or a umask that left the owner
+    // out) gets its mode back and is opened: a holder may have it, and removing it would let two run.
+    if (lock < 0 && errno == EACCES && giveOwnerAccessBack(folder.m_descriptor, name.constData(), S_IFREG, 0600))
+        lock = ::openat(folder.m_descriptor, name.constData(), flags, 0600);
+    if (lock < 0) {
+        const int error = errno;
+        m_error = unopenedText(folder.m_descriptor, name.constData(), path, error);
+        return false;
+    }
+    struct stat status = {};
+    if (::fstat(lock, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        m_error = S_ISREG(status.st_mode) ? QStringLiteral("The lock file %1 belongs to another user.").arg(shown(path))
+                                          : QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
+        ::close(lock);
+        return false;
+    }
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(lock);
+        // Another holder has it; anything else leaves the lock unchecked.
+        if (error != EWOULDBLOCK)
+            m_error = QStringLiteral("The lock file %1 cannot be locked: %2")
+                          .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
+        return false;
+    }
+    m_descriptor = lock;
+    return true;
+}
+
+void SingleInstance::release()
+{
+    // Closing lets go of the lock; the file stays for the next holder.
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
+bool SingleInstance::holds() const
+{
+    return m_descriptor >= 0;
+}
+
+#else
+
+LockPlaces LockPlaces::ofThisUser()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath()};
+}
+
+LockFolder& LockFolder::operator=(LockFolder&& other) noexcept
+{
+    m_path = std::move(other.m_path);
+    m_error = std::move(other.m_error);
+    return *this;
+}
+
+bool LockFolder::isOpen() const
+{
+    return !m_path.isEmpty();
+}
+
+LockFolder LockFolder::open(const LockPlaces& places)
+{
+    // The user's profile folders are the user's own already.
+    LockFolder folder;
+    for (const QString& place : {places.runtime, places.temporary}) {
+        if (!place.isEmpty() && QDir::isAbsolutePath(place) && QDir(place).exists()) {
+            folder.m_path = QDir::cleanPath(place);
+            return folder;
+        }
+    }
+    folder.m_error = noFolderText;
+    return folder;
+}
+
 SingleInstance::SingleInstance() = default;
 
 SingleInstance::~SingleInstance() = default; // QLockFile unlocks on destruction
 
-QString SingleInstance::runtimeFolder()
+bool SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#ifdef Q_OS_UNIX
-    // Qt gives none when the runtime folder belongs to someone else or cannot be made.
-    if (runtime.isEmpty())
-        return ownTemporaryFolder();
-#endif
-    return runtime;
-}
-
-bool SingleInstance::acquire(const QString& programName, const QString& lockFolder)
-{
-    if (holds())
-        return true;
-    m_error.clear();
-    // A lock named relative to the working folder would let two instances run from two folders.
-    if (lockFolder.isEmpty() || QDir::isRelativePath(lockFolder)) {
-        m_error = QStringLiteral("There is no folder of the user's own to hold the lock.");
-        return false;
-    }
-    const QString path = QDir(lockFolder).filePath(programName + QStringLiteral(".lock"));
+    const QString path = QDir(folder.path()).filePath(fileName);
     auto lock = std::make_unique<QLockFile>(path);
     // Staleness by age alone would hand a long-running instance's lock to the next start.
     lock->setStaleLockTime(0);
-    // Qt takes over the lock of a holder it can tell is gone; what it cannot tell apart is judged here,
-    // once, and the lock taken again when it was left over.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (lock->tryLock(0)) {
-            m_lock = std::move(lock);
-            return true;
-        }
-        if (lock->error() != QLockFile::LockFailedError) {
+    // Windows keeps a live holder's lock file open without leave to delete it, so only a left-over one
+    // can be removed.
+    if (!lock->tryLock(0)
+        && !(lock->error() == QLockFile::LockFailedError && lock->removeStaleLockFile() && lock->tryLock(0))) {
+        if (lock->error() != QLockFile::LockFailedError)
             m_error = QStringLiteral("Cannot make the lock file %1.").arg(shown(path));
-            return false;
-        }
-        if (attempt > 0 || !removeIfLeftOver(*lock, path))
-            return false;
-    }
-    return false;
-}
-
-bool SingleInstance::removeIfLeftOver(QLockFile& lock, const QString& path)
-{
-#ifdef Q_OS_UNIX
-    // Only a live holder that runs this program keeps the lock. An empty, garbled or unreadable lock,
-    // one written on another host, or one naming a process that is gone or runs another program, is
-    // left over, unless a live holder has it all the same.
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lock.getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName() && runsThisProgram(pid))
         return false;
-    return removeUnlessHeld(path, &m_error) == Removal::Removed;
-#else
-    // Windows keeps a live holder's lock file open without leave to delete it.
-    Q_UNUSED(path);
-    return lock.removeStaleLockFile();
-#endif
+    }
+    m_lock = std::move(lock);
+    return true;
 }
 
 void SingleInstance::release()
@@ -172,6 +271,25 @@ void SingleInstance::release()
 bool SingleInstance::holds() const
 {
     return m_lock && m_lock->isLocked();
+}
+
+#endif
+
+bool SingleInstance::acquire(const QString& programName, const LockFolder& folder)
+{
+    if (holds())
+        return true;
+    m_error.clear();
+    if (!folder.isOpen()) {
+        m_error = folder.error();
+        return false;
+    }
+    return lockIn(folder, programName + QStringLiteral(".lock"));
+}
+
+bool SingleInstance::acquire(const QString& programName, const LockPlaces& places)
+{
+    return acquire(programName, LockFolder::open(places));
 }
 
 } // namespace platform

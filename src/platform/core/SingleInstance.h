@@ -8,15 +8,58 @@ class QLockFile;
 
 namespace platform {
 
-// Tells whether another instance of a program runs, by a lock file "<program>.lock" that the running
-// instance holds for its life:
+// Where a user's locks may lie: the user's runtime folder, used when it is an absolute path to a
+// folder of the user's own, and otherwise a folder of the user's own, "wicketfall-<user id>", made
+// under the temporary folder. Tests give folders of their own in place of the machine's.
+struct LockPlaces
+{
+    QString runtime;
+    QString temporary;
+
+    // XDG_RUNTIME_DIR and the temporary folder (TMPDIR, or /tmp) as they are set.
+    static LockPlaces ofThisUser();
+};
+
+// The folder that holds the locks, opened and checked once; every lock in it is taken through that
+// opening, so the folder cannot be swapped for another between its check and its use.
+class LockFolder
+{
+public:
+    // The runtime folder, else the user's own folder under the temporary folder, made when missing.
+    // Either is taken only when it is a real folder (not a link) of the user's own; access for anyone
+    // else is taken away from it.
+    static LockFolder open(const LockPlaces& places);
+
+    LockFolder(LockFolder&& other) noexcept;
+    LockFolder& operator=(LockFolder&& other) noexcept;
+    ~LockFolder();
+
+    bool isOpen() const;
+    const QString& path() const { return m_path; }
+    // Why no folder could be opened.
+    const QString& error() const { return m_error; }
+
+private:
+    friend class SingleInstance;
+    LockFolder() = default;
+
+#ifdef Q_OS_UNIX
+    int m_descriptor = -1;
+#endif
+    QString m_path;
+    QString m_error;
+};
+
+// Tells whether another instance of a program runs, by the system's advisory lock on the file
+// "<program>.lock" in the user's lock folder, which the running instance holds for its life:
 //
 //     platform::SingleInstance instance; // lives as long as the program
 //     if (!instance.acquire(QStringLiteral("Liverybox")))
 //         ... instance.error() is empty when another instance holds the lock ...
 //
-// Only a live instance keeps the lock, and it is never timed out. A lock file left over (by a run that
-// crashed, on another host, or damaged: empty, garbled, unreadable) is removed and the lock taken.
+// Whoever holds the lock runs; the system lets go of it when the holder ends, crashed or not. The file
+// is never removed and what it holds does not matter, so a start can never take a lock from another
+// start by removing or replacing its file.
 class SingleInstance
 {
 public:
@@ -25,24 +68,24 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // The default place of the lock, one per user and program: the user's runtime folder, or, when that
-    // cannot be used, a folder of the user's own under the temporary folder; empty when neither can.
-    static QString runtimeFolder();
-
     // True when this object now holds the lock, or held it already. False when another holder, in this
-    // process or another, has it; or when the lock file cannot be made in `lockFolder` (which must be
-    // absolute) or a left-over one cannot be removed, and then error() says why.
-    bool acquire(const QString& programName, const QString& lockFolder = runtimeFolder());
+    // process or another, has it; or when the lock cannot be checked (no folder of the user's own,
+    // something other than a file of the user's own in the lock's place), and then error() says why.
+    bool acquire(const QString& programName, const LockPlaces& places = LockPlaces::ofThisUser());
+    bool acquire(const QString& programName, const LockFolder& folder);
     void release();
     bool holds() const;
     const QString& error() const { return m_error; }
 
 private:
-    // Removes `lock`'s file when no live instance holds it; false, with error() set when that failed,
-    // when it must stay.
-    bool removeIfLeftOver(QLockFile& lock, const QString& path);
+    // Takes the lock on the file `fileName` in `folder`, which is open.
+    bool lockIn(const LockFolder& folder, const QString& fileName);
 
+#ifdef Q_OS_UNIX
+    int m_descriptor = -1;
+#else
     std::unique_ptr<QLockFile> m_lock;
+#endif
     QString m_error;
 };
 

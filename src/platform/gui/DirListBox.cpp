@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -14,7 +15,9 @@ constexpr int folderRole = Qt::UserRole;
 constexpr int levelRole = Qt::UserRole + 1;
 constexpr int indentPerLevel = 12;
 
-// Entries are indented by their depth below the root, as a path is read down.
+// Entries are indented by their depth below the root, as a path is read down. The list shows whether
+// it has the keyboard focus, as a Windows list does: in focus the highlighted entry takes the highlight
+// colour and a dotted focus rectangle; out of focus it is marked in grey.
 class IndentDelegate : public QStyledItemDelegate
 {
 public:
@@ -22,9 +25,25 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem indented(option);
-        indented.rect.setLeft(option.rect.left() + indent(index));
-        QStyledItemDelegate::paint(painter, indented, index);
+        QStyleOptionViewItem look(option);
+        look.rect.setLeft(option.rect.left() + indent(index));
+        // The style's own focus frame shows only after a Tab, and faintly; the dotted one below always.
+        look.state &= ~QStyle::State_HasFocus;
+        const bool listFocused = option.widget && option.widget->hasFocus();
+        if (!listFocused && (option.state & QStyle::State_Selected)) {
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                look.palette.setColor(group, QPalette::Highlight, option.palette.color(group, QPalette::Midlight));
+                look.palette.setColor(group, QPalette::HighlightedText, option.palette.color(group, QPalette::Text));
+            }
+        }
+        QStyledItemDelegate::paint(painter, look, index);
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::HighlightedText), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(look.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override

@@ -16,7 +16,7 @@ using testsupport::child;
 namespace bannerwelltest {
 
 BannerwellRun::BannerwellRun()
-    : form1({folders.programFolder(), m_lockDir.path()})
+    : form1({folders.programFolder(), {m_lockDir.path(), m_lockDir.path()}})
 {
 }
 

@@ -298,7 +298,7 @@ TEST(BannerwellAdd, AProgramFolderWithoutWriteAccessKeepsTheNameAndSaysWhy)
     const Tree files = treeOf(program);
     const testsupport::TmpfsMount disk(program, "1m");
     if (!disk.mounted())
-        GTEST_SKIP() << disk.reason().toStdString();
+        return testsupport::skipOrFail(disk.reason());
     for (auto file = files.cbegin(); file != files.cend(); ++file)
         writeBytes(program + "/" + file.key(), file.value());
     writeBytes(program + "/config.ini", QFile::encodeName(run.folders.gameFolder()) + "\r\n");

@@ -291,7 +291,7 @@ TEST(LiveryboxInstall, AKitFolderTheSystemWillNotRenameIsLeftAsItWas)
     const QString kitFolder = run.gamePath("data/gfx/uniforms/england");
     testsupport::TmpfsMount mount(kitFolder, "1m");
     if (!mount.mounted())
-        GTEST_SKIP() << mount.reason().toStdString();
+        return testsupport::skipOrFail(mount.reason());
     liveryboxtest::writeKitPicture(kitFolder + "/kit01.png", liveryboxtest::indiaOdiKit);
     const Tree before = treeOf(QFileInfo(run.game.root()).path());
 

@@ -24,7 +24,7 @@ void writeKitPicture(const QString& path, const QSize& size)
 }
 
 LiveryboxRun::LiveryboxRun()
-    : form1({m_programDir.path(), m_lockDir.path()})
+    : form1({m_programDir.path(), {m_lockDir.path(), m_lockDir.path()}})
 {
     writeKitPicture(gamePath("data/gfx/uniforms/india/kit01.png"), indiaOdiKit);
     testsupport::writeFile(gamePath("data/gfx/uniforms/india/kit02.png"), "odi kit 2");

@@ -4,6 +4,7 @@
 #include "packinstall/liverybox/KitFolders.h"
 #include "packinstall/liverybox/LiveryboxRun.h"
 #include "platform/gui/DirListBox.h"
+#include "support/CaseNames.h"
 #include "support/ComboPicks.h"
 #include "support/FolderClicks.h"
 
@@ -16,6 +17,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 
 using liveryboxtest::LiveryboxRun;
 using platform::MessageBox;
@@ -124,32 +128,73 @@ TEST(LiveryboxSetupWindow, ConfiguredItGoesStraightOnWithTheStoredFolderAndThePi
     EXPECT_EQ(run.ended.count(), 0);
 }
 
-// How a user leaves a list after typing into it: Return, then the next button; or the button alone.
-struct TypedText
+namespace {
+
+// Text typed into a window's list over what it shows, then Return and a click on the window's button,
+// as a user leaves the list. The list keeps typed text apart from picks (tested with the list itself);
+// each row shows that its window hands on only a pick.
+struct TypedIntoTheList
 {
-    const char* text;
-    bool returnPressed;
+    const char* window;
+    // Brings the run to the window, with what a user picks there first, and gives the window.
+    std::function<QWidget*(LiveryboxRun&)> show;
+    const char* typed;
+    std::function<void(const LiveryboxRun&)> expectNothingHandedOn;
 };
 
-const TypedText typedKitTypes[] = {
-    {"test kits", false}, {"test kits", true}, {"Test Kits", false}, {"Test Kits", true}, {"Test", true}};
-
-TEST(LiveryboxSetupWindow, AKitTypeTypedIntoTheListHandsNothingOn)
+void PrintTo(const TypedIntoTheList& row, std::ostream* out)
 {
-    for (const TypedText& typed : typedKitTypes) {
-        SCOPED_TRACE(std::string(typed.text) + (typed.returnPressed ? ", Return" : ""));
-        LiveryboxRun run;
-        run.start(true);
-        auto* cmb1 = child<QComboBox>(&run.form1, "cmb1");
-        testsupport::typeText(cmb1, typed.text);
-        if (typed.returnPressed)
-            QTest::keyClick(cmb1, Qt::Key_Return);
-        EXPECT_EQ(cmb1->currentText(), typed.text);
-        QTest::mouseClick(child<QPushButton>(&run.form1, "Command1"), Qt::LeftButton);
-        ASSERT_TRUE(run.form2()->isVisible());
-        EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
-    }
+    *out << row.window;
 }
+
+class LiveryboxTypedText : public ::testing::TestWithParam<TypedIntoTheList>
+{
+};
+
+const TypedIntoTheList typedIntoTheLists[] = {
+    {"the set-up window",
+     [](LiveryboxRun& run) -> QWidget* {
+         run.start(true);
+         return &run.form1;
+     },
+     "Test Kits",
+     [](const LiveryboxRun& run) {
+         ASSERT_TRUE(run.form2()->isVisible());
+         EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
+     }},
+    {"the team window",
+     [](LiveryboxRun& run) -> QWidget* {
+         run.toTeamWindow();
+         run.pickTeam("India");
+         return run.form2();
+     },
+     "England",
+     [](const LiveryboxRun& run) {
+         EXPECT_EQ(run.boxes.texts(), QStringList{"Select Team"});
+         EXPECT_TRUE(run.dialogs.shown().isEmpty());
+         EXPECT_TRUE(run.form2()->isVisible());
+         ASSERT_NE(run.form3(), nullptr);
+         EXPECT_EQ(run.form3()->team(), "India");
+     }},
+};
+
+} // namespace
+
+TEST_P(LiveryboxTypedText, HandsNothingOnToTheNextWindow)
+{
+    const TypedIntoTheList& row = GetParam();
+    LiveryboxRun run;
+    QWidget* window = row.show(run);
+    auto* cmb1 = child<QComboBox>(window, "cmb1");
+    testsupport::typeText(cmb1, row.typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(cmb1->currentText(), row.typed);
+    row.expectNothingHandedOn(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Liverybox, LiveryboxTypedText, ::testing::ValuesIn(typedIntoTheLists),
+                         [](const auto& info) { return testsupport::caseName(info.param.window); });
 
 TEST(LiveryboxSetupWindow, TheArrowKeysPickAKitType)
 {
@@ -189,39 +234,6 @@ TEST(LiveryboxSetupWindow, TheTabKeyGoesDownTheColumn)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         EXPECT_EQ(visited, c.order);
-    }
-}
-
-const TypedText typedTeams[] = {
-    {"england", true}, {"england", false}, {"England", true}, {"England", false}, {"Eng", true}};
-
-TEST(LiveryboxTeamWindow, ATeamTypedIntoTheListIsNotPicked)
-{
-    for (const bool pickedBefore : {false, true}) {
-        for (const TypedText& typed : typedTeams) {
-            SCOPED_TRACE(std::string(typed.text) + (typed.returnPressed ? ", Return" : "")
-                         + (pickedBefore ? ", India picked before" : ""));
-            LiveryboxRun run;
-            run.toTeamWindow();
-            if (pickedBefore)
-                run.pickTeam("India");
-            auto* cmb1 = child<QComboBox>(run.form2(), "cmb1");
-            testsupport::typeText(cmb1, typed.text);
-            if (typed.returnPressed)
-                QTest::keyClick(cmb1, Qt::Key_Return);
-            EXPECT_EQ(cmb1->currentText(), typed.text);
-            EXPECT_EQ(child<QLabel>(run.form2(), "Label1")->isVisible(), pickedBefore);
-            if (pickedBefore) {
-                EXPECT_EQ(run.form3()->team(), "India");
-            } else {
-                EXPECT_EQ(run.form3(), nullptr);
-            }
-
-            QTest::mouseClick(child<QPushButton>(run.form2(), "Command1"), Qt::LeftButton);
-            EXPECT_EQ(run.boxes.texts(), QStringList{"Select Team"});
-            EXPECT_TRUE(run.dialogs.shown().isEmpty());
-            EXPECT_TRUE(run.form2()->isVisible());
-        }
     }
 }
 

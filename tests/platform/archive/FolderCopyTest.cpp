@@ -99,7 +99,7 @@ TEST_F(FolderCopy, AFullDiskLeavesTheTargetAsItWas)
     const QString disk = dir.filePath("disk");
     const testsupport::TmpfsMount small(disk, "64k");
     if (!small.mounted())
-        GTEST_SKIP() << small.reason().toStdString();
+        return testsupport::skipOrFail(small.reason());
     const QString target = disk + "/tempOverlay";
     writeBytes(target + "/score.png", "game score");
     writeBytes(preset + "/big.png", QByteArray(200 * 1024, 'x'));

@@ -108,7 +108,7 @@ TEST_F(Staging, AMoveThatFailsHalfWayIsUndone)
     writeBytes(preset + "/a.png", "old a");
     const testsupport::TmpfsMount otherDisk(preset + "/z", "1m");
     if (!otherDisk.mounted())
-        GTEST_SKIP() << otherDisk.reason().toStdString();
+        return testsupport::skipOrFail(otherDisk.reason());
     writeBytes(preset + "/z/kept.png", "on another file system");
     const QString pack =
         archive("pack.rar", {{"a.png", "new a"}, {"b.png", "new b"}, {"z\\new.png", "cannot be renamed there"}});

@@ -1,0 +1,65 @@
+#include "support/Keys.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace testsupport {
+
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    // Without a receiver QTest sends the key where the keyboard's would go: an open popup's focus, else
+    // the focused control.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+bool hasFocusIn(const QWidget* control)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == control || control->isAncestorOf(focused));
+}
+
+void tabTo(QWidget* control)
+{
+    activate(control->window());
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QWidget* first = QApplication::focusWidget();
+    for (int presses = 0; presses < 200; ++presses) {
+        if (hasFocusIn(control))
+            return;
+        pressKey(Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    if (!hasFocusIn(control))
+        ADD_FAILURE() << "Tab never reaches " << control->objectName().toStdString();
+}
+
+void pressKeyOn(QWidget* control, const Key& key)
+{
+    auto* button = qobject_cast<QPushButton*>(control);
+    std::optional<QSignalSpy> pressed;
+    if (button)
+        pressed.emplace(button, &QPushButton::clicked);
+    tabTo(control);
+    if (!hasFocusIn(control))
+        return;
+    pressKey(key.key, key.modifiers);
+    if (pressed)
+        EXPECT_EQ(pressed->count(), 1) << "presses of " << button->objectName().toStdString() << " by " << key.name;
+}
+
+} // namespace testsupport
