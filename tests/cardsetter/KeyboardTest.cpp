@@ -6,8 +6,6 @@
 #include <QAbstractItemView>
 #include <QTest>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 using cardsettertest::Editor;
@@ -71,32 +69,21 @@ TEST(EditorKeys, EscClosesAnOpenListAloneAndExitsOnceNoListIsOpen)
 
 TEST(EditorKeys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
 {
-    struct Press
-    {
-        const char* control;
-        testsupport::Key key;
-        std::function<void(const Editor&)> expect;
-    };
-    const Press presses[] = {
-        {"cmdHelp", testsupport::returnKey,
-         [](const Editor& e) { EXPECT_EQ(e.boxes.texts(), QStringList{"Read Readme.txt !!"}); }},
-        {"cmdWrite", testsupport::keypadEnter,
-         [](const Editor& e) { EXPECT_EQ(e.boxes.texts(), QStringList{"Select All Players !!"}); }},
-        {"Command2", testsupport::returnKey, [](const Editor& e) { EXPECT_FALSE(e.window.isVisible()); }},
-        // Return on a closed list neither opens it nor presses a button.
-        {"cmbType", testsupport::returnKey,
-         [](const Editor& e) {
-             EXPECT_TRUE(e.boxes.shown().isEmpty());
-             EXPECT_TRUE(e.window.isVisible());
-             EXPECT_FALSE(e.list("cmbType")->view()->isVisible());
-             EXPECT_EQ(e.list("cmbType")->currentText(), "Test Line-Up 1");
-         }},
-    };
-    for (const Press& press : presses) {
-        SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
-        Editor editor;
-        QWidget* control = testsupport::child<QWidget>(&editor.window, press.control);
-        testsupport::pressKeyOn(control, press.key);
-        press.expect(editor);
-    }
+    testsupport::pressEachInAFreshWindow<Editor>(
+        {
+            {"cmdHelp", testsupport::returnKey,
+             [](const Editor& e) { EXPECT_EQ(e.boxes.texts(), QStringList{"Read Readme.txt !!"}); }},
+            {"cmdWrite", testsupport::keypadEnter,
+             [](const Editor& e) { EXPECT_EQ(e.boxes.texts(), QStringList{"Select All Players !!"}); }},
+            {"Command2", testsupport::returnKey, [](const Editor& e) { EXPECT_FALSE(e.window.isVisible()); }},
+            // Return on a closed list neither opens it nor presses a button.
+            {"cmbType", testsupport::returnKey,
+             [](const Editor& e) {
+                 EXPECT_TRUE(e.boxes.shown().isEmpty());
+                 EXPECT_TRUE(e.window.isVisible());
+                 EXPECT_FALSE(e.list("cmbType")->view()->isVisible());
+                 EXPECT_EQ(e.list("cmbType")->currentText(), "Test Line-Up 1");
+             }},
+        },
+        [](Editor& e) { return &e.window; });
 }

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using testsupport::child;
 
 namespace {
@@ -24,46 +22,34 @@ struct Fixturepad
     fixturepad::Form1 form;
 };
 
-struct Press
-{
-    const char* control;
-    testsupport::Key key;
-    std::function<void(const Fixturepad&)> expect;
-};
-
 } // namespace
 
 TEST(FixturepadKeys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
 {
-    const Press presses[] = {
-        {"Command1", testsupport::returnKey,
-         [](const Fixturepad& f) {
-             EXPECT_EQ(f.boxes.texts(), QStringList{"No match file is open. Open a match file first."});
-         }},
-        {"Command2", testsupport::keypadEnter,
-         [](const Fixturepad& f) {
-             EXPECT_EQ(f.dialogs.shown().size(), 1);
-             EXPECT_TRUE(f.boxes.shown().isEmpty());
-         }},
-        {"Command3", testsupport::returnKey,
-         [](const Fixturepad&) {
-             const about::frmAbout* shown = about::aboutWindow(suite::Program::Fixturepad);
-             ASSERT_NE(shown, nullptr);
-             EXPECT_TRUE(shown->isVisible());
-         }},
-        // Return on a closed list saves nothing and opens nothing.
-        {"Combo1", testsupport::returnKey,
-         [](const Fixturepad& f) {
-             EXPECT_TRUE(f.boxes.shown().isEmpty());
-             EXPECT_TRUE(f.dialogs.shown().isEmpty());
-             EXPECT_EQ(about::aboutWindow(suite::Program::Fixturepad), nullptr);
-         }},
-    };
-    for (const Press& press : presses) {
-        SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
-        Fixturepad fixturepad;
-        QWidget* control = child<QWidget>(&fixturepad.form, press.control);
-        testsupport::pressKeyOn(control, press.key);
-        press.expect(fixturepad);
-    }
+    testsupport::pressEachInAFreshWindow<Fixturepad>(
+        {
+            {"Command1", testsupport::returnKey,
+             [](const Fixturepad& f) {
+                 EXPECT_EQ(f.boxes.texts(), QStringList{"No match file is open. Open a match file first."});
+             }},
+            {"Command2", testsupport::keypadEnter,
+             [](const Fixturepad& f) {
+                 EXPECT_EQ(f.dialogs.shown().size(), 1);
+                 EXPECT_TRUE(f.boxes.shown().isEmpty());
+             }},
+            {"Command3", testsupport::returnKey,
+             [](const Fixturepad&) {
+                 const about::frmAbout* shown = about::aboutWindow(suite::Program::Fixturepad);
+                 ASSERT_NE(shown, nullptr);
+                 EXPECT_TRUE(shown->isVisible());
+             }},
+            // Return on a closed list saves nothing and opens nothing.
+            {"Combo1", testsupport::returnKey,
+             [](const Fixturepad& f) {
+                 EXPECT_TRUE(f.boxes.shown().isEmpty());
+                 EXPECT_TRUE(f.dialogs.shown().isEmpty());
+                 EXPECT_EQ(about::aboutWindow(suite::Program::Fixturepad), nullptr);
+             }},
+        },
+        [](Fixturepad& f) { return &f.form; });
 }

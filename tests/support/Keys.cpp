@@ -58,8 +58,9 @@ void pressKeyOn(QWidget* control, const Key& key)
     if (!hasFocusIn(control))
         return;
     pressKey(key.key, key.modifiers);
-    if (pressed)
+    if (pressed) {
         EXPECT_EQ(pressed->count(), 1) << "presses of " << button->objectName().toStdString() << " by " << key.name;
+    }
 }
 
 } // namespace testsupport

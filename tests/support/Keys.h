@@ -1,8 +1,14 @@
 #pragma once
 
+#include "support/Widgets.h"
+
 #include <Qt>
 
-class QWidget;
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
 
 namespace testsupport {
 
@@ -33,5 +39,28 @@ inline constexpr Key keypadEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifi
 // Tabs to `control` and presses `key` there, as a user does. A push button must be pressed exactly once
 // by it, else the test fails.
 void pressKeyOn(QWidget* control, const Key& key);
+
+// A key pressed on a control of a program's window, named by the control's object name, and what must
+// follow in that program.
+template <typename Program> struct KeyOnControl
+{
+    const char* control;
+    Key key;
+    std::function<void(const Program&)> expect;
+};
+
+// Presses each row's key on its control in a fresh `Program`, whose window `windowOf` gives.
+template <typename Program, typename WindowOf>
+void pressEachInAFreshWindow(std::initializer_list<KeyOnControl<Program>> presses, WindowOf windowOf)
+{
+    for (const KeyOnControl<Program>& press : presses) {
+        SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
+        Program program;
+        QWidget* control = child<QWidget>(windowOf(program), QString::fromLatin1(press.control));
+        ASSERT_NE(control, nullptr);
+        pressKeyOn(control, press.key);
+        press.expect(program);
+    }
+}
 
 } // namespace testsupport

@@ -15,10 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using testsupport::child;
-using testsupport::Key;
 
 namespace {
 
@@ -44,13 +41,6 @@ struct Tallybook
     QSignalSpy ended{&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended};
 };
 
-struct Press
-{
-    const char* control;
-    Key key;
-    std::function<void(const Tallybook&)> expect;
-};
-
 const auto saved = [](const Tallybook& t) {
     EXPECT_EQ(t.storedAverage(), 77);
     EXPECT_TRUE(t.boxes.shown().isEmpty()) << t.boxes.texts().join('|').toStdString();
@@ -60,29 +50,24 @@ const auto saved = [](const Tallybook& t) {
 
 TEST(Form1Keys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
 {
-    const Press presses[] = {
-        {"Command2", testsupport::returnKey, saved},
-        {"Command2", testsupport::keypadEnter, saved},
-        {"Command1", testsupport::returnKey,
-         [](const Tallybook&) {
-             const about::frmAbout* shown = about::aboutWindow(suite::Program::Tallybook);
-             ASSERT_NE(shown, nullptr);
-             EXPECT_TRUE(shown->isVisible());
-         }},
-        {"Command3", testsupport::returnKey, [](const Tallybook& t) { EXPECT_EQ(t.ended.count(), 1); }},
-        // Return in a number box saves nothing.
-        {"Text1", testsupport::returnKey,
-         [](const Tallybook& t) {
-             EXPECT_NE(t.storedAverage(), 77);
-             EXPECT_EQ(t.ended.count(), 0);
-             EXPECT_TRUE(t.form.isVisible());
-         }},
-    };
-    for (const Press& press : presses) {
-        SCOPED_TRACE(std::string(press.control) + ", " + press.key.name);
-        Tallybook tallybook;
-        QWidget* control = child<QWidget>(&tallybook.form, press.control);
-        testsupport::pressKeyOn(control, press.key);
-        press.expect(tallybook);
-    }
+    testsupport::pressEachInAFreshWindow<Tallybook>(
+        {
+            {"Command2", testsupport::returnKey, saved},
+            {"Command2", testsupport::keypadEnter, saved},
+            {"Command1", testsupport::returnKey,
+             [](const Tallybook&) {
+                 const about::frmAbout* shown = about::aboutWindow(suite::Program::Tallybook);
+                 ASSERT_NE(shown, nullptr);
+                 EXPECT_TRUE(shown->isVisible());
+             }},
+            {"Command3", testsupport::returnKey, [](const Tallybook& t) { EXPECT_EQ(t.ended.count(), 1); }},
+            // Return in a number box saves nothing.
+            {"Text1", testsupport::returnKey,
+             [](const Tallybook& t) {
+                 EXPECT_NE(t.storedAverage(), 77);
+                 EXPECT_EQ(t.ended.count(), 0);
+                 EXPECT_TRUE(t.form.isVisible());
+             }},
+        },
+        [](Tallybook& t) { return &t.form; });
 }
