@@ -55,16 +55,30 @@ QByteArray block(quint8 type, quint16 flags, const QByteArray& fields)
     return out + header;
 }
 
-// A name beyond ASCII as the RAR 4 tool stores it: the name in the OEM code page ("?" here for each
-// character beyond ASCII), a NUL, and the Unicode name coded against it: a high byte shared by the
-// codes, then a flag byte before every four codes. A code is a character below 256, one with the shared
-// high byte, a whole character, or a run of characters as the OEM name has them.
+// The byte a name has in the DOS code page the RAR 4 tool stores beside the Unicode name: ASCII as itself,
+// Cyrillic as code page 866 has it (as a Russian Windows stores it), "?" for anything else.
+char oemByte(char16_t c)
+{
+    if (c < 0x80)
+        return char(c);
+    if (c >= 0x410 && c < 0x440) // А to п
+        return char(0x80 + (c - 0x410));
+    if (c >= 0x440 && c < 0x450) // р to я
+        return char(0xE0 + (c - 0x440));
+    return '?';
+}
+
+// A name beyond ASCII as the RAR 4 tool stores it: the name in the DOS code page, a NUL, and the Unicode
+// name coded against it: a high byte shared by the codes, then a flag byte before every four codes. A
+// code is a character below 256, one with the shared high byte, a whole character, or a run of two to
+// 129 characters taken from the DOS name: as it stands (ASCII), or each byte shifted by one correction
+// under the shared high byte (the Cyrillic of code page 866). A run is taken wherever one starts.
 QByteArray unicodeNameField(const QString& name)
 {
     QByteArray oem;
     quint8 high = 0;
     for (const QChar c : name) {
-        oem.append(c.unicode() < 0x80 ? char(c.unicode()) : '?');
+        oem.append(oemByte(c.unicode()));
         if (c.unicode() >= 0x100 && high == 0)
             high = quint8(c.unicode() >> 8);
     }
@@ -80,16 +94,28 @@ QByteArray unicodeNameField(const QString& name)
         coded[flagsAt] = char(quint8(coded[flagsAt]) | kind << (6 - 2 * codesInFlags++));
         coded += bytes;
     };
-    for (qsizetype i = 0; i < name.size();) {
+    // How far from `i` the characters are the DOS name's bytes shifted by `correction` under `runHigh`.
+    const auto runFrom = [&](qsizetype i, quint8 runHigh, quint8 correction) {
         qsizetype run = 0;
-        while (i + run < name.size() && run < 129 && name[i + run].unicode() < 0x80)
+        while (i + run < name.size() && run < 129
+               && name[i + run].unicode() == (runHigh << 8 | quint8(quint8(oem[i + run]) + correction)))
             ++run;
-        if (run >= 2) {
+        return run;
+    };
+    for (qsizetype i = 0; i < name.size();) {
+        const char16_t c = name[i].unicode();
+        if (const qsizetype run = runFrom(i, 0, 0); run >= 2) {
             code(3, QByteArray(1, char(run - 2)));
             i += run;
             continue;
         }
-        const char16_t c = name[i++].unicode();
+        const quint8 correction = quint8((c & 0xFF) - quint8(oem[i]));
+        if (const qsizetype run = runFrom(i, high, correction); c >> 8 == high && run >= 2) {
+            code(3, QByteArray(1, char(0x80 | (run - 2))) + char(correction));
+            i += run;
+            continue;
+        }
+        ++i;
         if (c < 0x100)
             code(0, QByteArray(1, char(c)));
         else if (c >> 8 == high)

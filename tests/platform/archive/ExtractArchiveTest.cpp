@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <clocale>
 #include <cerrno>
 #include <functional>
 
@@ -517,15 +518,24 @@ class GoodPacks : public Unpacking, public ::testing::WithParamInterface<GoodPac
 
 } // namespace
 
-TEST_P(GoodPacks, UnpackAsLibarchiveReadsThem)
+// In the locale the tests run in, and in the C locale of a session without LANG, whose character set holds
+// no name beyond ASCII.
+TEST_P(GoodPacks, UnpackAsLibarchiveReadsThemInAnyLocale)
 {
     writeBytes(pack, GetParam().archive());
-    const QString fresh = uniforms + "/srilanka";
+    const QByteArray locale = setlocale(LC_ALL, nullptr);
+    for (const char* const inForce : {locale.constData(), "C"}) {
+        SCOPED_TRACE(inForce);
+        ASSERT_NE(setlocale(LC_ALL, inForce), nullptr);
+        const QString fresh = uniforms + "/srilanka";
 
-    const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
+        const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
 
-    EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
-    EXPECT_EQ(treeOf(fresh), GetParam().unpacked);
+        setlocale(LC_ALL, locale.constData());
+        EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        EXPECT_EQ(treeOf(fresh), GetParam().unpacked);
+        ASSERT_TRUE(QDir(fresh).removeRecursively());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -567,6 +577,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          {.name = "gr\x94n.png", .data = "grey", .rawName = true}});
                  },
                  {{QString::fromUtf16(u"gr\u0081n.png"), "green"}, {QString::fromUtf16(u"gr\u201Dn.png"), "grey"}}},
+        // Coded against the name in a DOS code page: single characters, whole ones and runs.
+        GoodPack{"RAR 4 names beyond ASCII",
+                 [] {
+                     return rar4Archive({{"Überzieher ☂ 雨.png", "u"}, {"Команда сборной.png", "c"}});
+                 },
+                 {{"Überzieher ☂ 雨.png", "u"}, {"Команда сборной.png", "c"}}},
         GoodPack{"stored RAR 5 hashed with BLAKE2sp",
                  [] {
                      return rar5Archive({hashed("kit01.png", "kit"), hashed("sub/empty.png", "")});
