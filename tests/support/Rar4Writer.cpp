@@ -1,6 +1,7 @@
 #include "support/Rar4Writer.h"
 
 #include "support/Checksums.h"
+#include "support/RarParts.h"
 
 #include <QString>
 
@@ -10,9 +11,17 @@ namespace testsupport {
 
 namespace {
 
-enum : quint8 { MainHeader = 0x73, FileHeader = 0x74, EndHeader = 0x7B };
+enum : quint8 {
+    MainHeader = 0x73,
+    FileHeader = 0x74,
+    CommentBlock = 0x75,
+    ProtectBlock = 0x78,
+    SubBlockHeader = 0x7A,
+    EndHeader = 0x7B,
+};
 
 enum : quint16 {
+    SplitBefore = 0x0001,
     SplitAfter = 0x0002,
     Password = 0x0004,
     SolidFile = 0x0010,
@@ -42,8 +51,9 @@ void put32(QByteArray& out, quint32 value)
     put16(out, value >> 16);
 }
 
-// A block: its header CRC (the low half of the CRC-32 of everything after it), type, flags, size.
-QByteArray block(quint8 type, quint16 flags, const QByteArray& fields)
+// A block: its header CRC (the low half of the CRC-32 of everything after it up to `checkedData`, which
+// follows the header), type, flags, size.
+QByteArray block(quint8 type, quint16 flags, const QByteArray& fields, const QByteArray& checkedData = {})
 {
     QByteArray header;
     put8(header, type);
@@ -51,8 +61,8 @@ QByteArray block(quint8 type, quint16 flags, const QByteArray& fields)
     put16(header, quint16(2 + 5 + fields.size()));
     header += fields;
     QByteArray out;
-    put16(out, quint16(crc32Of(header) & 0xFFFF));
-    return out + header;
+    put16(out, quint16(crc32Of(header + checkedData) & 0xFFFF));
+    return out + header + checkedData;
 }
 
 // The byte a name has in the DOS code page the RAR 4 tool stores beside the Unicode name: ASCII as itself,
@@ -133,8 +143,25 @@ bool beyondAscii(const QByteArray& name)
 
 QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
 {
+    if (entry.kind == RarEntry::OldComment) {
+        QByteArray fields;
+        put16(fields, 0);   // no text
+        put8(fields, 15);   // version needed: 1.5
+        put8(fields, 0x30); // stored
+        put16(fields, 0);   // its CRC
+        return block(CommentBlock, 0, fields);
+    }
+    if (entry.kind == RarEntry::OldRecovery) {
+        QByteArray fields;
+        put32(fields, quint32(entry.data.size()));
+        put8(fields, 1);  // version
+        put16(fields, 1); // recovery sectors
+        put32(fields, 1); // blocks covered
+        fields += "Protect+";
+        return block(ProtectBlock, LongBlock, fields, entry.data);
+    }
     const bool folder = entry.kind == RarEntry::Folder;
-    const bool windows = entry.kind == RarEntry::File || folder;
+    const bool windows = entry.kind == RarEntry::File || folder || entry.kind == RarEntry::SubBlock;
     quint16 flags = LongBlock | extraFlags;
     if (folder)
         flags |= Directory;
@@ -142,6 +169,8 @@ QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
         flags |= Password;
     if (entry.continues)
         flags |= SplitAfter;
+    if (entry.partsBefore)
+        flags |= SplitBefore;
     // Names are given in UTF-8.
     const QByteArray name =
         beyondAscii(entry.name) && !entry.rawName ? unicodeNameField(QString::fromUtf8(entry.name)) : entry.name;
@@ -150,17 +179,16 @@ QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
 
     QByteArray fields;
     put32(fields, quint32(entry.data.size())); // packed size: stored
-    // A split file declares its whole size; this volume holds the first half.
-    put32(fields, quint32(entry.data.size() * (entry.continues ? 2 : 1)));
+    put32(fields, quint32(wholeSize(entry)));
     put8(fields, windows ? HostWin32 : HostUnix);
-    put32(fields, crc32Of(entry.data));
+    put32(fields, crc32Of(checkedContent(entry)));
     put32(fields, 0x5A8E3100); // 2025-04-14 06:08, DOS format
     put8(fields, 20);          // version needed: 2.0
     put8(fields, 0x30);        // stored
     put16(fields, quint16(name.size()));
     put32(fields, windows ? (folder ? 0x10 : 0x20) : unixMode(entry.kind));
     fields += name;
-    return block(FileHeader, flags, fields) + entry.data;
+    return block(entry.kind == RarEntry::SubBlock ? SubBlockHeader : FileHeader, flags, fields) + entry.data;
 }
 
 } // namespace
