@@ -3,6 +3,7 @@
 #include "support/ArchiveMaker.h"
 #include "support/Checksums.h"
 #include "support/Files.h"
+#include "support/Permissions.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
 #include "support/Rar5Writer.h"
@@ -256,6 +257,11 @@ const HostileCase hostileCases[] = {
      },
      "kit02.png"},
     {"ZIP without entries", [](const QString&) { return zipBytes({}); }, "holds no file"},
+    {"ZIP file named as the destination itself",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}, {".", "evil"}});
+     },
+     "The entry \".\" has no file name."},
     // libarchive ends a stored entry before it compares the CRC; the file header's CRC is checked on it.
     {"stored RAR 4 whose data changed after packing",
      [](const QString&) {
@@ -411,6 +417,28 @@ TEST_F(Unpacking, AMissingArchiveIsReported)
     const auto before = treeOf(root);
     const platform::Outcome outcome = platform::ExtractArchive(root + "/nothing.rar", destination);
     EXPECT_EQ(outcome.error, "The archive does not exist.");
+    EXPECT_EQ(treeOf(root), before);
+}
+
+TEST_F(Unpacking, AnArchiveThatIsNoFileOrCannotBeReadIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(root + "/folder.rar"));
+    writeRar({{"kit01.png", newKit}});
+    ASSERT_TRUE(QFile::setPermissions(pack, QFileDevice::WriteOwner));
+    const testsupport::PermissionsEnforced asAnyUser;
+    const struct
+    {
+        QString archive;
+        QString error;
+    } cases[] = {
+        {root + "/folder.rar", "The archive is not a file."},
+        {pack, "The archive cannot be read: "},
+    };
+    const auto before = treeOf(root);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        EXPECT_TRUE(platform::ExtractArchive(c.archive, destination).error.startsWith(c.error));
+    }
     EXPECT_EQ(treeOf(root), before);
 }
 
