@@ -1,13 +1,14 @@
 #include "support/Rar5Writer.h"
 
 #include "support/Checksums.h"
+#include "support/RarParts.h"
 
 namespace testsupport {
 
 namespace {
 
-enum : quint64 { MainHeader = 1, FileHeader = 2, EndHeader = 5 };
-enum : quint64 { ExtraArea = 0x0001, DataArea = 0x0002, SplitAfter = 0x0010 };
+enum : quint64 { MainHeader = 1, FileHeader = 2, ServiceHeader = 3, EndHeader = 5 };
+enum : quint64 { ExtraArea = 0x0001, DataArea = 0x0002, SplitBefore = 0x0008, SplitAfter = 0x0010 };
 enum : quint64 { Directory = 0x0001, TimeField = 0x0002, CrcField = 0x0004 };
 enum : quint64 { HostWindows = 0, HostUnix = 1 };
 enum : quint64 { EncryptionRecord = 0x01, HashRecord = 0x02, VersionRecord = 0x04, RedirectionRecord = 0x05 };
@@ -47,22 +48,30 @@ QByteArray extraRecords(const RarEntry& entry, const QByteArray& data)
 QByteArray fileHeader(const RarEntry& entry)
 {
     const bool folder = entry.kind == RarEntry::Folder;
-    const bool windows = entry.kind == RarEntry::File || folder;
+    const bool service =
+        entry.kind == RarEntry::SubBlock || entry.kind == RarEntry::OldComment || entry.kind == RarEntry::OldRecovery;
+    const bool windows = entry.kind == RarEntry::File || folder || service;
     const bool withData = !folder && entry.kind != RarEntry::Symlink;
     const QByteArray data = withData ? entry.data : QByteArray();
     const bool withCrc = withData && entry.withCrc;
+    const QByteArray name = entry.kind == RarEntry::OldComment ? QByteArray("CMT")
+        : entry.kind == RarEntry::OldRecovery                  ? QByteArray("RR")
+                                                               : entry.name;
+    RarEntry part = entry;
+    part.data = data;
 
     QByteArray fields = rar5Number((folder ? quint64(Directory) : 0) | TimeField | (withCrc ? quint64(CrcField) : 0));
-    // A split file declares its whole size; this volume holds the first half.
-    fields += rar5Number(quint64(data.size()) * (entry.continues ? 2 : 1));
+    fields += rar5Number(quint64(wholeSize(part)));
     fields += rar5Number(windows ? (folder ? 0x10 : 0x20) : unixMode(entry.kind));
     put32(fields, 1744610880); // 2025-04-14 06:08 UTC
     if (withCrc)
-        put32(fields, crc32Of(data));
+        put32(fields, crc32Of(checkedContent(part)));
     fields += rar5Number(0); // version 0, stored
     fields += rar5Number(windows ? quint64(HostWindows) : quint64(HostUnix));
-    fields += rar5Number(quint64(entry.name.size())) + entry.name;
-    return rar5Header(FileHeader, entry.continues ? quint64(SplitAfter) : 0, fields, extraRecords(entry, data), data);
+    fields += rar5Number(quint64(name.size())) + name;
+    const quint64 flags = (entry.continues ? quint64(SplitAfter) : 0) | (entry.partsBefore ? quint64(SplitBefore) : 0);
+    return rar5Header(service ? ServiceHeader : FileHeader, flags, fields, extraRecords(entry, checkedContent(part)),
+                      data);
 }
 
 } // namespace
@@ -79,10 +88,10 @@ QByteArray rar5Number(quint64 value)
 QByteArray rar5Header(quint64 type, quint64 flags, const QByteArray& fields, const QByteArray& extra,
                       const QByteArray& data)
 {
-    // The RAR tool gives every file header a data area, an empty one for a folder.
+    // The RAR tool gives every file and service header a data area, an empty one for a folder.
     if (!extra.isEmpty())
         flags |= ExtraArea;
-    if (type == FileHeader || !data.isEmpty())
+    if (type == FileHeader || type == ServiceHeader || !data.isEmpty())
         flags |= DataArea;
     QByteArray header = rar5Number(type) + rar5Number(flags);
     if (flags & ExtraArea)

@@ -1,6 +1,7 @@
 #include "platform/archive/ArchiveReader.h"
 
 #include "platform/archive/ArchiveFormat.h"
+#include "platform/archive/Utf8Names.h"
 #include "platform/core/Windows1252.h"
 
 #include <QFileInfo>
@@ -115,14 +116,17 @@ ArchiveReader::ArchiveReader(const QString& path)
 {
 }
 
+// Every call into libarchive converts names with UTF-8 as the character set.
 ArchiveReader::~ArchiveReader()
 {
+    const Utf8Names utf8;
     if (m_archive)
         archive_read_free(m_archive);
 }
 
 Outcome ArchiveReader::open()
 {
+    const Utf8Names utf8;
     const QFileInfo info(m_path);
     if (!info.exists())
         return Outcome::failure(QStringLiteral("The archive does not exist."));
@@ -165,6 +169,7 @@ Outcome ArchiveReader::open()
 
 Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
 {
+    const Utf8Names utf8;
     *atEnd = false;
     for (;;) {
         archive_entry* header = nullptr;
@@ -256,6 +261,7 @@ Outcome ArchiveReader::damaged(const QString& where, const Outcome& why) const
 
 Outcome ArchiveReader::copyData(const Write& write)
 {
+    const Utf8Names utf8;
     qint64 position = 0;
     uLong crc = crc32(0, nullptr, 0);
     if (m_expectedBlake2sp) {

@@ -3,6 +3,7 @@
 #include "support/ArchiveMaker.h"
 #include "support/Checksums.h"
 #include "support/Files.h"
+#include "support/Permissions.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
 #include "support/Rar5Writer.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <clocale>
 #include <cerrno>
 #include <functional>
 
@@ -255,6 +257,11 @@ const HostileCase hostileCases[] = {
      },
      "kit02.png"},
     {"ZIP without entries", [](const QString&) { return zipBytes({}); }, "holds no file"},
+    {"ZIP file named as the destination itself",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}, {".", "evil"}});
+     },
+     "The entry \".\" has no file name."},
     // libarchive ends a stored entry before it compares the CRC; the file header's CRC is checked on it.
     {"stored RAR 4 whose data changed after packing",
      [](const QString&) {
@@ -413,6 +420,28 @@ TEST_F(Unpacking, AMissingArchiveIsReported)
     EXPECT_EQ(treeOf(root), before);
 }
 
+TEST_F(Unpacking, AnArchiveThatIsNoFileOrCannotBeReadIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(root + "/folder.rar"));
+    writeRar({{"kit01.png", newKit}});
+    ASSERT_TRUE(QFile::setPermissions(pack, QFileDevice::WriteOwner));
+    const testsupport::PermissionsEnforced asAnyUser;
+    const struct
+    {
+        QString archive;
+        QString error;
+    } cases[] = {
+        {root + "/folder.rar", "The archive is not a file."},
+        {pack, "The archive cannot be read: "},
+    };
+    const auto before = treeOf(root);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        EXPECT_TRUE(platform::ExtractArchive(c.archive, destination).error.startsWith(c.error));
+    }
+    EXPECT_EQ(treeOf(root), before);
+}
+
 TEST_F(Unpacking, ADestinationThatIsAFileIsReported)
 {
     writeRar({{"kit01.png", newKit}});
@@ -517,15 +546,24 @@ class GoodPacks : public Unpacking, public ::testing::WithParamInterface<GoodPac
 
 } // namespace
 
-TEST_P(GoodPacks, UnpackAsLibarchiveReadsThem)
+// In the locale the tests run in, and in the C locale of a session without LANG, whose character set holds
+// no name beyond ASCII.
+TEST_P(GoodPacks, UnpackAsLibarchiveReadsThemInAnyLocale)
 {
     writeBytes(pack, GetParam().archive());
-    const QString fresh = uniforms + "/srilanka";
+    const QByteArray locale = setlocale(LC_ALL, nullptr);
+    for (const char* const inForce : {locale.constData(), "C"}) {
+        SCOPED_TRACE(inForce);
+        ASSERT_NE(setlocale(LC_ALL, inForce), nullptr);
+        const QString fresh = uniforms + "/srilanka";
 
-    const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
+        const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
 
-    EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
-    EXPECT_EQ(treeOf(fresh), GetParam().unpacked);
+        setlocale(LC_ALL, locale.constData());
+        EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        EXPECT_EQ(treeOf(fresh), GetParam().unpacked);
+        ASSERT_TRUE(QDir(fresh).removeRecursively());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -567,6 +605,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          {.name = "gr\x94n.png", .data = "grey", .rawName = true}});
                  },
                  {{QString::fromUtf16(u"gr\u0081n.png"), "green"}, {QString::fromUtf16(u"gr\u201Dn.png"), "grey"}}},
+        // Coded against the name in a DOS code page: single characters, whole ones and runs.
+        GoodPack{"RAR 4 names beyond ASCII",
+                 [] {
+                     return rar4Archive({{"Überzieher ☂ 雨.png", "u"}, {"Команда сборной.png", "c"}});
+                 },
+                 {{"Überzieher ☂ 雨.png", "u"}, {"Команда сборной.png", "c"}}},
         GoodPack{"stored RAR 5 hashed with BLAKE2sp",
                  [] {
                      return rar5Archive({hashed("kit01.png", "kit"), hashed("sub/empty.png", "")});

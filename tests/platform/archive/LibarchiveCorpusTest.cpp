@@ -4,6 +4,9 @@
 // cannot read is refused with nothing left behind.
 #include "platform/archive/ExtractArchive.h"
 #include "platform/archive/RarHeaders.h"
+#include "platform/archive/Utf8Names.h"
+
+#include "LibarchiveRead.h"
 
 #include "support/Files.h"
 #include "support/Printers.h"
@@ -153,6 +156,7 @@ Reader openByLibarchive(const QString& archivePath, QString* error)
 // them, or why it could not.
 Tree readByLibarchive(const QString& archivePath, QString* error)
 {
+    const platform::Utf8Names utf8;
     const Reader in = openByLibarchive(archivePath, error);
     Tree tree;
     if (!error->isEmpty())
@@ -160,7 +164,7 @@ Tree readByLibarchive(const QString& archivePath, QString* error)
     archive_entry* header = nullptr;
     int read = ARCHIVE_OK;
     while ((read = archive_read_next_header(in.get(), &header)) == ARCHIVE_OK) {
-        const QString name = QString::fromUtf8(archive_entry_pathname_utf8(header));
+        const QString name = QString::fromUtf8(testsupport::entryName(header));
         QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         const bool folder = archive_entry_filetype(header) == AE_IFDIR;
         QByteArray data;
@@ -236,6 +240,7 @@ class LibarchiveCorpusClean : public LibarchiveCorpus
 // The header walk goes in step with libarchive, and names every entry as libarchive names it.
 TEST_P(LibarchiveCorpusClean, WalkNamesEveryEntryAsLibarchiveDoes)
 {
+    const platform::Utf8Names utf8;
     QString error;
     const Reader in = openByLibarchive(archivePath(), &error);
     ASSERT_EQ(error, "");
@@ -251,8 +256,7 @@ TEST_P(LibarchiveCorpusClean, WalkNamesEveryEntryAsLibarchiveDoes)
         const platform::Outcome walked = walk.next(&own, &atEnd);
         ASSERT_TRUE(walked.ok()) << walked.error.toStdString();
         ASSERT_FALSE(atEnd);
-        const char* utf8 = archive_entry_pathname_utf8(header);
-        EXPECT_EQ(own.name, QByteArray(utf8 ? utf8 : archive_entry_pathname(header)));
+        EXPECT_EQ(own.name, testsupport::entryName(header));
     }
     ASSERT_EQ(read, ARCHIVE_EOF);
     platform::RarHeaders::Entry own;

@@ -1,5 +1,7 @@
 #include "platform/archive/RarHeaders.h"
 
+#include "LibarchiveRead.h"
+
 #include "support/Checksums.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
@@ -65,12 +67,25 @@ quint32 crcOf(const QByteArray& bytes)
     return testsupport::crc32Of(bytes);
 }
 
-RarEntry split(const QByteArray& name, const QByteArray& data)
+// A part of a file split across volumes, with more after it.
+RarEntry split(const QByteArray& name, const QByteArray& data, std::optional<QByteArray> partsBefore = std::nullopt)
 {
-    RarEntry entry{name, data};
-    entry.continues = true;
-    return entry;
+    return {.name = name, .data = data, .continues = true, .partsBefore = partsBefore};
 }
+
+// The last part of a file split across volumes.
+RarEntry lastPart(const QByteArray& name, const QByteArray& data, const QByteArray& partsBefore)
+{
+    return {.name = name, .data = data, .partsBefore = partsBefore};
+}
+
+// Blocks that carry no file, between two files.
+const QList<RarEntry> withBlocksBetween{{"a.png", "a"},
+                                        {"CMT", "a comment", RarEntry::SubBlock},
+                                        {"", "recovery data", RarEntry::OldRecovery},
+                                        {"", {}, RarEntry::OldComment},
+                                        {"RR", "recovery data", RarEntry::SubBlock},
+                                        {"b.png", "b"}};
 
 QByteArray rar5Signature()
 {
@@ -118,15 +133,21 @@ struct WellFormed
     const char* title;
     std::function<QByteArray()> archive;
     QList<Listed> expected;
+    bool libarchiveReads = true; // false: libarchive fails where the walk goes on, and the product refuses it
 };
 
 const WellFormed wellFormed[] = {
     {"RAR 4 files and folders",
      [] {
          return testsupport::rar4Archive(
-             {{"kit01.png", "kit"}, {"sub", {}, RarEntry::Folder}, {"sub\\b.png", "b"}, {"Überzieher ☂ 雨.png", "u"}});
+             {{"kit01.png", "kit"}, {"sub", {}, RarEntry::Folder}, {"sub\\b.png", "b"}, {"Überzieher ☂ 雨.png", "u"},
+              {"Команда сборной.png", "c"}});
      },
-     {{"kit01.png", crcOf("kit")}, {"sub", crcOf("")}, {"sub/b.png", crcOf("b")}, {"Überzieher ☂ 雨.png", crcOf("u")}}},
+     {{"kit01.png", crcOf("kit")},
+      {"sub", crcOf("")},
+      {"sub/b.png", crcOf("b")},
+      {"Überzieher ☂ 雨.png", crcOf("u")},
+      {"Команда сборной.png", crcOf("c")}}},
     {"RAR 5 files and folders",
      [] {
          RarEntry withoutCrc{"plain.png", "p"};
@@ -159,25 +180,15 @@ const WellFormed wellFormed[] = {
     // the last stores its own CRC, the last one the whole file's.
     {"RAR 4 volume with a file split in three",
      [] {
-         QByteArray bytes =
-             testsupport::rar4Archive({split("a.png", "one "), split("a.png", "two ")}, testsupport::Rar4Volume);
-         bytes.chop(7); // the end block: a third part follows, made by hand
-         QByteArray fields;
-         for (const quint32 value : {4u, 12u})
-             for (int i = 0; i < 4; ++i)
-                 fields.append(char(value >> (8 * i)));
-         fields.append(char(2));
-         for (int i = 0; i < 4; ++i)
-             fields.append(char(crcOf("one two tree") >> (8 * i)));
-         fields += QByteArray::fromHex("00315a8e") + char(20) + char(0x30) + QByteArray::fromHex("0500")
-             + QByteArray::fromHex("20000000") + "a.png";
-         return bytes + rar4Block(0x74, 0x8001, quint16(7 + fields.size()), fields) + "tree";
+         return testsupport::rar4Archive({split("a.png", "one "), split("a.png", "two ", "one "),
+                                          lastPart("a.png", "tree", "one two ")},
+                                         testsupport::Rar4Volume);
      },
      {{"a.png", crcOf("one two tree")}}},
     {"RAR 5 volume with a file split in two",
      [] {
-         return rar5Signature() + rar5Main(0x0001) + rar5File("a.png", "first ", 0x0010, crcOf("first "))
-             + rar5File("a.png", "second", 0x0008, crcOf("first second")) + rar5End();
+         return testsupport::rar5Archive({split("a.png", "first "), lastPart("a.png", "second", "first ")},
+                                         testsupport::Rar5Volume);
      },
      {{"a.png", crcOf("first second")}}},
     {"RAR 5 first volume alone",
@@ -189,33 +200,15 @@ const WellFormed wellFormed[] = {
     // libarchive skips a part whose file starts in another volume.
     {"RAR 5 last volume alone",
      [] {
-         return rar5Signature() + rar5Main(0x0001) + rar5File("a.png", "second", 0x0008, crcOf("first second"))
-             + rar5File("b.png", "b", 0, crcOf("b")) + rar5End();
+         return testsupport::rar5Archive({lastPart("a.png", "second", "first "), {"b.png", "b"}},
+                                         testsupport::Rar5Volume);
      },
      {{"b.png", crcOf("b")}}},
-    {"RAR 5 service headers and a header of an unknown type to skip",
-     [] {
-         return rar5Signature() + rar5Main()
-             + rar5Header(3, 0,
-                          rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(0) + rar5Number(3)
-                              + "CMT",
-                          {}, "a comment")
-             + rar5File("a.png", "a", 0, crcOf("a")) + rar5Header(9, 0x0004, {}, {}, "skipped")
-             + rar5File("b.png", "b", 0, crcOf("b")) + rar5End();
-     },
+    {"RAR 4 sub-blocks and older comment and recovery blocks between files",
+     [] { return testsupport::rar4Archive(withBlocksBetween); },
      {{"a.png", crcOf("a")}, {"b.png", crcOf("b")}}},
-    {"RAR 4 sub-blocks and a comment between files",
-     [] {
-         QByteArray bytes = testsupport::rar4Archive({{"a.png", "a"}});
-         bytes.chop(7);
-         // A sub-block is laid out as a file header: name "CMT", 9 bytes of data.
-         const QByteArray sub = testsupport::rar4Archive({{"CMT", "a comment"}}).sliced(7 + 13);
-         QByteArray newSub = sub.chopped(7);
-         newSub[2] = char(0x7A);
-         QByteArray protect = rar4Block(0x78, 0x8000, 7 + 4 + 3, QByteArray::fromHex("05000000") + "abc") + "recov";
-         return bytes + newSub + protect + rar4Block(0x75, 0, 7 + 6, QByteArray(6, '\0'))
-             + testsupport::rar4Archive({{"b.png", "b"}}).sliced(7 + 13);
-     },
+    {"RAR 5 service headers between files",
+     [] { return testsupport::rar5Archive(withBlocksBetween); },
      {{"a.png", crcOf("a")}, {"b.png", crcOf("b")}}},
     {"RAR 4 behind a self-extracting program",
      [] {
@@ -263,7 +256,8 @@ const WellFormed wellFormed[] = {
              + rar5Number(0) + size + "t";
          return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a"), redirection) + rar5End();
      },
-     {{"a.png", crcOf("a")}}},
+     {{"a.png", crcOf("a")}},
+     false},
     {"RAR 5 mark header where a header should be",
      [] {
          return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a")) + rar5Header(0, 0, {})
@@ -282,6 +276,18 @@ TEST(RarHeaders, ListTheEntriesAsLibarchiveReadsThem)
         const platform::Outcome outcome = readHeaders(c.archive(), &listed);
         EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
         EXPECT_EQ(listed, c.expected);
+        if (!c.libarchiveReads)
+            continue;
+        // libarchive's own names, entry by entry; it reads a repeated name as the continuation of the entry
+        // before, and names it not at all.
+        QString error;
+        QList<QByteArray> names;
+        for (const testsupport::ReadEntry& entry : testsupport::readByLibarchive(c.archive(), &error, false))
+            names.append(entry.name);
+        QList<QByteArray> walked;
+        for (const Listed& entry : listed)
+            walked.append(entry.repeated ? QByteArray() : entry.name);
+        EXPECT_EQ(walked, names) << error.toStdString();
     }
 }
 
@@ -350,12 +356,9 @@ const Hostile hostile[] = {
     // The walk must not read on from anywhere but after it.
     {"RAR 4 volume whose last file, split after and named as an earlier one, runs past the end",
      [] {
-         QByteArray bytes = testsupport::rar4Archive({{"a.png", "one"}, {"b.png", "two"}}, testsupport::Rar4Volume);
-         bytes.chop(7); // the end block
-         QByteArray fields(25, '\0');
-         fields.replace(0, 4, QByteArray::fromHex("f0ffffff")); // packed size
-         fields[19] = 5;                                        // name size
-         return bytes + rar4Block(0x74, 0x8002, quint16(7 + fields.size() + 5), fields + "a.png");
+         return testsupport::rar4Archive({{"a.png", "one"}, {"b.png", "two"}, split("a.png", "three")},
+                                         testsupport::Rar4Volume)
+             .chopped(7 + 2); // the end block and the last two bytes of data
      },
      dataPastTheEnd, 3},
     {"RAR 4 block data size past the end",

@@ -1,157 +1,123 @@
-#include "support/Files.h"
+#include "LibarchiveRead.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
 #include "support/Rar5Writer.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <archive.h>
 #include <archive_entry.h>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 
+using testsupport::ReadEntry;
 using testsupport::RarEntry;
 
 namespace {
 
-struct ReadEntry
+struct WriterCase
 {
-    QByteArray name; // as libarchive gives it
-    mode_t type = 0;
-    bool encrypted = false;
-    QString link;
-    QByteArray data;
+    const char* title;
+    std::function<QByteArray(const QList<RarEntry>&)> writer;
+    QList<RarEntry> written;
+    QList<ReadEntry> read; // as libarchive alone reads them back
+    QString error = {};    // where libarchive stops
 };
 
-// The archive as libarchive itself reads it, with no policy of ours in between.
-QList<ReadEntry> readBack(const QByteArray& bytes, QString* error)
+void PrintTo(const WriterCase& c, std::ostream* out)
 {
-    const std::unique_ptr<archive, decltype(&archive_read_free)> in(archive_read_new(), &archive_read_free);
-    archive_read_support_format_rar(in.get());
-    archive_read_support_format_rar5(in.get());
-    QList<ReadEntry> entries;
-    if (archive_read_open_memory(in.get(), bytes.constData(), size_t(bytes.size())) != ARCHIVE_OK) {
-        *error = archive_error_string(in.get());
-        return entries;
-    }
-    archive_entry* header = nullptr;
-    int read = ARCHIVE_OK;
-    while ((read = archive_read_next_header(in.get(), &header)) == ARCHIVE_OK) {
-        ReadEntry entry{archive_entry_pathname(header),
-                        archive_entry_filetype(header),
-                        bool(archive_entry_is_encrypted(header)),
-                        archive_entry_symlink(header),
-                        {}};
-        char buffer[4096];
-        la_ssize_t size = 0;
-        while (!entry.encrypted && (size = archive_read_data(in.get(), buffer, sizeof buffer)) > 0)
-            entry.data.append(buffer, size);
-        entries.append(entry);
-    }
-    if (read != ARCHIVE_EOF)
-        *error = archive_error_string(in.get());
-    return entries;
+    *out << c.title;
 }
+
+QByteArray rar4(const QList<RarEntry>& entries)
+{
+    return testsupport::rar4Archive(entries);
+}
+
+QByteArray rar5(const QList<RarEntry>& entries)
+{
+    return testsupport::rar5Archive(entries);
+}
+
+const QByteArray big(100000, 'x');
+constexpr mode_t file = AE_IFREG;
+
+// What both writers store alike: files, a folder, Unicode names, a link and a FIFO. RAR 4 stores "\"
+// between folders and libarchive reads it as "/"; RAR 5 stores "/".
+QList<RarEntry> both(const QByteArray& nested)
+{
+    return {{"kit01.png", "kit bytes"},
+            {"Überzieher ☂ 雨.png", "a name beyond ASCII"},
+            {nested, big},
+            {"empty", {}, RarEntry::Folder},
+            {"link", "../elsewhere", RarEntry::Symlink},
+            {"pipe", {}, RarEntry::Fifo}};
+}
+
+const QList<ReadEntry> bothRead{{"kit01.png", file, "kit bytes"},
+                                {"Überzieher ☂ 雨.png", file, "a name beyond ASCII"},
+                                {"sub/deeper/a.png", file, big},
+                                {"empty", AE_IFDIR},
+                                {"link", AE_IFLNK, {}, "../elsewhere"},
+                                {"pipe", AE_IFIFO}};
+
+const WriterCase writerCases[] = {
+    {"RAR 4", rar4,
+     both("sub\\deeper\\a.png")
+         + QList<RarEntry>{{"secret.png", "plain", RarEntry::File, true},
+                           // Runs of characters coded against the name in the DOS code page, shifted by
+                           // one correction: Cyrillic as code page 866 has it.
+                           {"Команда сборной.png", "a name in Cyrillic"},
+                           {.name = "kit\x81.png", .data = "a name in a DOS code page", .rawName = true}},
+     bothRead
+         + QList<ReadEntry>{{"secret.png", file, {}, {}, true},
+                            {"Команда сборной.png", file, "a name in Cyrillic"},
+                            {"kit\x81.png", file, "a name in a DOS code page"}}}, // the byte as stored
+    {"RAR 5", rar5,
+     both("sub/deeper/a.png")
+         + QList<RarEntry>{{"dev", {}, RarEntry::Device},
+                           {.name = "nocrc.png", .data = "no checksum stored", .withCrc = false},
+                           {.name = "hashed.png", .data = "a BLAKE2sp hash", .withCrc = false, .withBlake2sp = true},
+                           {.name = "kit01.png", .data = "an older version", .version = 3}},
+     bothRead
+         + QList<ReadEntry>{{"dev", AE_IFCHR},
+                            {"nocrc.png", file, "no checksum stored"},
+                            {"hashed.png", file, "a BLAKE2sp hash"},
+                            {"kit01.png;3", file, "an older version"}}}, // libarchive names an older version so
+    // The rest of a split file is in a volume not read.
+    {"RAR 5 first volume",
+     [](const QList<RarEntry>& entries) { return testsupport::rar5Archive(entries, testsupport::Rar5Volume); },
+     {{.name = "kit01.png", .data = "first half", .continues = true}},
+     {{"kit01.png", file, "first half"}}},
+};
+
+class RarWriters : public ::testing::TestWithParam<WriterCase>
+{
+};
 
 } // namespace
 
-TEST(Rar4Writer, ArchivesReadBackThroughLibarchive)
+TEST_P(RarWriters, ArchivesReadBackThroughLibarchive)
 {
-    const QByteArray big(100000, 'x');
-    QList<RarEntry> written{
-        {"kit01.png", "kit bytes"},
-        {"Überzieher ☂ 雨.png", "a name beyond ASCII"},
-        {"sub\\deeper\\a.png", big},
-        {"empty", {}, RarEntry::Folder},
-        {"secret.png", "plain", RarEntry::File, true},
-        {"link", "../elsewhere", RarEntry::Symlink},
-        {"pipe", {}, RarEntry::Fifo},
-        {"kit\x81.png", "a name in a DOS code page"},
-    };
-    written.last().rawName = true;
     QString error;
-    const QList<ReadEntry> read = readBack(testsupport::rar4Archive(written), &error);
-    EXPECT_EQ(error, "");
-    ASSERT_EQ(read.size(), 8);
-    EXPECT_EQ(read[0].name, "kit01.png");
-    EXPECT_EQ(read[0].data, "kit bytes");
-    EXPECT_EQ(read[1].name, "Überzieher ☂ 雨.png");
-    EXPECT_EQ(read[1].data, "a name beyond ASCII");
-    EXPECT_EQ(read[2].name, "sub/deeper/a.png"); // RAR's "\" read as "/"
-    EXPECT_EQ(read[2].data, big);
-    EXPECT_EQ(read[3].type, mode_t(AE_IFDIR));
-    EXPECT_TRUE(read[4].encrypted);
-    EXPECT_EQ(read[5].type, mode_t(AE_IFLNK));
-    EXPECT_EQ(read[5].link, "../elsewhere");
-    EXPECT_EQ(read[6].type, mode_t(AE_IFIFO));
-    EXPECT_EQ(read[7].name, "kit\x81.png"); // the byte as stored, in no encoding
-    EXPECT_EQ(read[7].data, "a name in a DOS code page");
+    const QList<ReadEntry> read = testsupport::readByLibarchive(GetParam().writer(GetParam().written), &error);
+    EXPECT_EQ(error, GetParam().error);
+    EXPECT_EQ(read, GetParam().read);
 }
 
-TEST(Rar5Writer, ArchivesReadBackThroughLibarchive)
-{
-    const QByteArray big(100000, 'x');
-    RarEntry withoutCrc{"nocrc.png", "no checksum stored"};
-    withoutCrc.withCrc = false;
-    RarEntry hashed{"hashed.png", "a BLAKE2sp hash in place of the CRC-32"};
-    hashed.withCrc = false;
-    hashed.withBlake2sp = true;
-    RarEntry older{"kit01.png", "an older version"};
-    older.version = 3;
-    const QList<RarEntry> written{
-        {"kit01.png", "kit bytes"},
-        {"Überzieher ☂ 雨.png", "a name beyond ASCII"},
-        {"sub/deeper/a.png", big},
-        {"empty", {}, RarEntry::Folder},
-        withoutCrc,
-        {"link", "../elsewhere", RarEntry::Symlink},
-        {"pipe", {}, RarEntry::Fifo},
-        {"dev", {}, RarEntry::Device},
-        hashed,
-        older,
-    };
-    QString error;
-    const QList<ReadEntry> read = readBack(testsupport::rar5Archive(written), &error);
-    EXPECT_EQ(error, "");
-    ASSERT_EQ(read.size(), 10);
-    EXPECT_EQ(read[0].name, "kit01.png");
-    EXPECT_EQ(read[0].data, "kit bytes");
-    EXPECT_EQ(read[1].name, "Überzieher ☂ 雨.png");
-    EXPECT_EQ(read[2].name, "sub/deeper/a.png");
-    EXPECT_EQ(read[2].data, big);
-    EXPECT_EQ(read[3].name, "empty");
-    EXPECT_EQ(read[3].type, mode_t(AE_IFDIR));
-    EXPECT_EQ(read[4].data, "no checksum stored");
-    EXPECT_EQ(read[5].type, mode_t(AE_IFLNK));
-    EXPECT_EQ(read[5].link, "../elsewhere");
-    EXPECT_EQ(read[6].type, mode_t(AE_IFIFO));
-    EXPECT_EQ(read[7].type, mode_t(AE_IFCHR));
-    EXPECT_EQ(read[8].name, "hashed.png");
-    EXPECT_EQ(read[8].data, "a BLAKE2sp hash in place of the CRC-32");
-    EXPECT_EQ(read[9].name, "kit01.png;3"); // libarchive names an older version so
-    EXPECT_EQ(read[9].data, "an older version");
-}
-
-TEST(Rar5Writer, AVolumeSplitsAFileThatTheNextVolumeGoesOnWith)
-{
-    RarEntry first{"kit01.png", "first half"};
-    first.continues = true;
-    QString error;
-    const QList<ReadEntry> read = readBack(testsupport::rar5Archive({first}, testsupport::Rar5Volume), &error);
-    ASSERT_EQ(read.size(), 1);
-    EXPECT_EQ(read[0].data, "first half"); // and no more: the rest is in a volume not read
-}
+INSTANTIATE_TEST_SUITE_P(Writers, RarWriters, ::testing::ValuesIn(writerCases), [](const auto& info) {
+    std::string name = info.param.title;
+    for (char& c : name)
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
 
 TEST(RarWriters, HeaderChecksumsAreChecked)
 {
-    for (QByteArray bytes : {testsupport::rar4Archive({{"kit01.png", "kit bytes"}}),
-                             testsupport::rar5Archive({{"kit01.png", "kit bytes"}})}) {
+    for (const auto writer : {rar4, rar5}) {
+        QByteArray bytes = writer({{"kit01.png", "kit bytes"}});
         bytes[bytes.indexOf("kit01.png")] = 'K';
         QString error;
-        readBack(bytes, &error);
+        testsupport::readByLibarchive(bytes, &error);
         EXPECT_EQ(error, "Header CRC error");
     }
 }
