@@ -1,6 +1,7 @@
 #include "platform/archive/ExtractArchive.h"
 
 #include "support/ArchiveMaker.h"
+#include "support/CaseNames.h"
 #include "support/Checksums.h"
 #include "support/Files.h"
 #include "support/Permissions.h"
@@ -15,9 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <clocale>
 #include <cerrno>
+#include <clocale>
 #include <functional>
 
 using testsupport::ArchiveEntry;
@@ -57,6 +57,9 @@ protected:
     {
         writeBytes(pack, testsupport::rar4Archive(entries, flags));
     }
+    // Unpacks `archive` and expects it refused for `reason` with nothing changed on disk.
+    void expectRefusedChangingNothing(const QByteArray& archive, const QString& reason);
+
     void writeZip(const QList<ArchiveEntry>& entries, ArchiveFormat format = ArchiveFormat::Zip)
     {
         ASSERT_TRUE(testsupport::writeArchive(pack, entries, format));
@@ -150,21 +153,9 @@ const HostileCase hostileCases[] = {
          return zipBytes({{"kit01.png", newKit}, {"sub\\..\\..\\evil.png", "evil"}});
      },
      "sub/../../evil.png"},
-    {"RAR entry climbing out",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"..\\england\\kit01.png", "evil"}});
-     },
-     "england/kit01.png"},
     {"ZIP entry with an absolute path",
      [](const QString& root) {
          return zipBytes({{"kit01.png", newKit}, {root + "/evil.png", "evil"}});
-     },
-     "evil.png\" has an absolute path"},
-    {"RAR entry with an absolute path",
-     [](const QString& root) {
-         return testsupport::rar4Archive(
-             {{"kit01.png", newKit},
-              {QString(root + "/evil.png").replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8(), "evil"}});
      },
      "evil.png\" has an absolute path"},
     {"ZIP entry with a drive letter",
@@ -172,26 +163,10 @@ const HostileCase hostileCases[] = {
          return zipBytes({{"kit01.png", newKit}, {"C:\\evil.png", "evil"}});
      },
      "\"C:/evil.png\" names a drive"},
-    {"RAR entry with a drive letter",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"c:evil.png", "evil"}});
-     },
-     "\"c:evil.png\" names a drive"},
-    {"RAR entry without a name",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"", "evil"}});
-     },
-     "has no name"},
     {"ZIP symbolic link pointing out",
      [](const QString&) {
          return zipBytes(
              {{"kit01.png", newKit}, {"link", {}, ArchiveEntry::Symlink, "../england"}, {"link/kit01.png", "evil"}});
-     },
-     "\"link\" is a symbolic link"},
-    {"RAR symbolic link pointing out",
-     [](const QString&) {
-         return testsupport::rar4Archive(
-             {{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}, {"link\\kit01.png", "evil"}});
      },
      "\"link\" is a symbolic link"},
     // Neither RAR 4 nor ZIP can carry a hard link; a tar can, and is no pack.
@@ -201,26 +176,6 @@ const HostileCase hostileCases[] = {
                          ArchiveFormat::Tar);
      },
      "not a RAR or ZIP archive"},
-    {"FIFO",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"pipe", {}, RarEntry::Fifo}});
-     },
-     "\"pipe\" is a FIFO"},
-    {"device",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"dev", {}, RarEntry::Device}});
-     },
-     "\"dev\" is a device"},
-    {"RAR with a damaged header",
-     [](const QString&) {
-         return damaged(testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}), "kit02.png");
-     },
-     "after \"kit01.png\": Header CRC error"},
-    {"RAR cut short",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"big.png", randomBytes(5000)}}).chopped(3000);
-     },
-     "at \"big.png\": Truncated RAR file data"},
     {"ZIP cut short",
      [](const QString&) {
          return zipBytes({{"kit01.png", newKit}, {"big.png", randomBytes(50000)}}).chopped(30000);
@@ -239,52 +194,23 @@ const HostileCase hostileCases[] = {
          return bytes;
      },
      "kit01.png"},
-    {"encrypted RAR entry",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "secret", RarEntry::File, true}});
-     },
-     "\"kit02.png\" is encrypted"},
     {"solid RAR",
      [](const QString&) {
          return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}, testsupport::Rar4Solid);
      },
      "RAR solid archive support unavailable"},
-    {"first volume of a multi-volume RAR",
-     [](const QString&) {
-         return testsupport::rar4Archive(
-             {{"kit01.png", newKit}, {"kit02.png", "first half", RarEntry::File, false, true}},
-             testsupport::Rar4Volume);
-     },
-     "kit02.png"},
     {"ZIP without entries", [](const QString&) { return zipBytes({}); }, "holds no file"},
     {"ZIP file named as the destination itself",
      [](const QString&) {
          return zipBytes({{"kit01.png", newKit}, {".", "evil"}});
      },
      "The entry \".\" has no file name."},
-    // libarchive ends a stored entry before it compares the CRC; the file header's CRC is checked on it.
-    {"stored RAR 4 whose data changed after packing",
-     [](const QString&) {
-         return damaged(rar4Archive({{"kit01.png", newKit}, {"kit02.png", "second kit"}}), "second kit");
-     },
-     "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
-    {"stored RAR 5 whose data changed after packing",
-     [](const QString&) {
-         return damaged(rar5Archive({{"kit01.png", newKit}, {"kit02.png", "second kit"}}), "second kit");
-     },
-     "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
     {"stored RAR 5 hashed with BLAKE2sp whose data changed after packing",
      [](const QString&) {
          return damaged(rar5Archive({hashed("kit01.png", newKit), hashed("kit02.png", "second kit")}), "second kit");
      },
      "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
-    // libarchive ends each at a header cut short as if it were the end, and would install the rest.
-    {"RAR 5 cut inside a file header",
-     [](const QString&) {
-         const QByteArray bytes = rar5Archive({{"kit01.png", newKit}, {"kit02.png", "two"}});
-         return bytes.first(bytes.indexOf("kit02.png"));
-     },
-     "The archive is damaged after \"kit01.png\". A header runs past the end of the file."},
+    // libarchive ends it at a header cut short as if it were the end, and would install the rest.
     {"RAR 4 cut inside a block's first bytes",
      [](const QString&) {
          const qsizetype second = rar4Archive({{"kit01.png", newKit}}).size() - 7;
@@ -304,111 +230,167 @@ const HostileCase hostileCases[] = {
     {"RAR 5 header that libarchive reads and the walk cannot",
      [](const QString&) { return rar5NameSizeOfTenBytes('\2'); },
      "damaged at \"\x02kit02.pn\". A file header is shorter than its own fields."},
-    // libarchive's readers look no further into a program for the archive.
-    {"program with a RAR 5 past 512 KiB",
-     [](const QString&) {
-         return behindProgram("MZ", 512 * 1024 + 16, rar5Archive({{"kit01.png", newKit}}));
-     },
-     "not a RAR or ZIP archive"},
-    {"program with a RAR 4 past 128 KiB",
-     [](const QString&) {
-         return behindProgram("MZ", 128 * 1024 + 16, rar4Archive({{"kit01.png", newKit}}));
-     },
-     "not a RAR or ZIP archive"},
     // libarchive reads the second as the rest of the first, split across volumes, and loses its name.
     {"RAR 4 holding one name twice in a row",
      [](const QString&) {
          return rar4Archive({{"kit01.png", newKit}, {"kit01.png", "again"}});
      },
      "The archive holds \"kit01.png\" twice."},
-    {"RAR 5 entry climbing out",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"../england/kit01.png", "evil"}});
-     },
-     "\"../england/kit01.png\" points outside"},
-    {"RAR 5 entry with an absolute path",
-     [](const QString& root) {
-         return rar5Archive({{"kit01.png", newKit}, {QString(root + "/evil.png").toUtf8(), "evil"}});
-     },
-     "evil.png\" has an absolute path"},
-    {"RAR 5 entry with a drive letter",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"c:evil.png", "evil"}});
-     },
-     "\"c:evil.png\" names a drive"},
-    {"RAR 5 entry without a name",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"", "evil"}});
-     },
-     "after \"kit01.png\": No filename specified"},
-    {"RAR 5 symbolic link pointing out",
-     [](const QString&) {
-         return rar5Archive(
-             {{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}, {"link/kit01.png", "evil"}});
-     },
-     "\"link\" is a symbolic link"},
-    {"RAR 5 FIFO",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"pipe", {}, RarEntry::Fifo}});
-     },
-     "\"pipe\" is a FIFO"},
-    {"RAR 5 device",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"dev", {}, RarEntry::Device}});
-     },
-     "\"dev\" is a device"},
-    {"RAR 5 with a damaged header",
-     [](const QString&) {
-         return damaged(rar5Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}), "kit02.png");
-     },
-     "after \"kit01.png\": Header CRC error"},
-    {"RAR 5 cut short",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"big.png", randomBytes(5000)}}).chopped(3000);
-     },
-     "at \"big.png\""},
-    // libarchive does not flag the entry: the headers are read for it.
-    {"encrypted RAR 5 entry",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"kit02.png", "secret", RarEntry::File, true}});
-     },
-     "\"kit02.png\" is encrypted"},
-    {"first volume of a multi-volume RAR 5",
-     [](const QString&) {
-         return rar5Archive({{"kit01.png", newKit}, {"kit02.png", "first half", RarEntry::File, false, true}},
-                            testsupport::Rar5Volume);
-     },
-     "kit02.png"},
-    {"RAR 5 holding only folders",
-     [](const QString&) {
-         return rar5Archive({{"sub", {}, RarEntry::Folder}, {"sub/deeper", {}, RarEntry::Folder}});
-     },
-     "holds no file"},
-    {"RAR holding only folders",
-     [](const QString&) {
-         return testsupport::rar4Archive({{"sub", {}, RarEntry::Folder}, {"sub\\deeper", {}, RarEntry::Folder}});
-     },
-     "holds no file"},
     {"empty file", [](const QString&) { return QByteArray(); }, "not a RAR or ZIP archive"},
     {"text named like a pack", [](const QString&) { return QByteArray("kit01.png\r\n"); }, "not a RAR or ZIP archive"},
 };
 
+// The two RAR writers, with what the rows need that differs between the formats.
+struct RarWriter
+{
+    const char* name;
+    int version;
+    QByteArray (*archive)(const QList<RarEntry>&);
+    QByteArray (*firstVolume)(const QList<RarEntry>&);
+    qsizetype signatureReach; // how far into a program libarchive's reader looks for the signature
+};
+
+const RarWriter rarWriters[] = {
+    {"RAR 4", 4, [](const QList<RarEntry>& entries) { return rar4Archive(entries); },
+     [](const QList<RarEntry>& entries) { return rar4Archive(entries, testsupport::Rar4Volume); }, 128 * 1024},
+    {"RAR 5", 5, [](const QList<RarEntry>& entries) { return rar5Archive(entries); },
+     [](const QList<RarEntry>& entries) { return rar5Archive(entries, testsupport::Rar5Volume); }, 512 * 1024},
+};
+
+// A hostile or damaged pack of either RAR format.
+struct RarHostileCase
+{
+    const char* title;
+    std::function<QByteArray(const RarWriter&, const QString& root)> archive;
+    QString reason;
+    QString rar5Reason = {}; // where RAR 5's differs
+
+    QString reasonFor(const RarWriter& writer) const
+    {
+        return writer.version == 5 && !rar5Reason.isEmpty() ? rar5Reason : reason;
+    }
+};
+
+// Names as the RAR tool stores them on Windows, with "\" between folders.
+const RarHostileCase rarHostileCases[] = {
+    {"entry climbing out",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"kit01.png", newKit}, {"..\\england\\kit01.png", "evil"}});
+     },
+     "\"../england/kit01.png\" points outside", "\"..\\england\\kit01.png\" points outside"},
+    {"entry with an absolute path",
+     [](const RarWriter& w, const QString& root) {
+         return w.archive(
+             {{"kit01.png", newKit},
+              {QString(root + "/evil.png").replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8(), "evil"}});
+     },
+     "evil.png\" has an absolute path"},
+    {"entry with a drive letter",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"kit01.png", newKit}, {"c:evil.png", "evil"}});
+     },
+     "\"c:evil.png\" names a drive"},
+    {"entry without a name",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"kit01.png", newKit}, {"", "evil"}});
+     },
+     "has no name", "after \"kit01.png\": No filename specified"},
+    {"symbolic link pointing out",
+     [](const RarWriter& w, const QString&) {
+         return w.archive(
+             {{"kit01.png", newKit}, {"link", "../england", RarEntry::Symlink}, {"link\\kit01.png", "evil"}});
+     },
+     "\"link\" is a symbolic link"},
+    {"FIFO",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"kit01.png", newKit}, {"pipe", {}, RarEntry::Fifo}});
+     },
+     "\"pipe\" is a FIFO"},
+    {"device",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"kit01.png", newKit}, {"dev", {}, RarEntry::Device}});
+     },
+     "\"dev\" is a device"},
+    {"damaged header",
+     [](const RarWriter& w, const QString&) {
+         return damaged(w.archive({{"kit01.png", newKit}, {"kit02.png", "two"}}), "kit02.png");
+     },
+     "after \"kit01.png\": Header CRC error"},
+    {"cut short",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"kit01.png", newKit}, {"big.png", randomBytes(5000)}}).chopped(3000);
+     },
+     "at \"big.png\": Truncated RAR file data", "at \"big.png\""},
+    // libarchive refuses a RAR 4 cut there; a RAR 5 it ends as if that were the end, and would install the
+    // rest.
+    {"cut inside a file header",
+     [](const RarWriter& w, const QString&) {
+         const QByteArray bytes = w.archive({{"kit01.png", newKit}, {"kit02.png", "two"}});
+         return bytes.first(bytes.indexOf("kit02.png"));
+     },
+     "The archive cannot be read after \"kit01.png\"",
+     "The archive is damaged after \"kit01.png\". A header runs past the end of the file."},
+    // libarchive flags a RAR 4 entry; a RAR 5 one it does not, and the headers are read for it.
+    {"encrypted entry",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"kit01.png", newKit}, {.name = "kit02.png", .data = "secret", .encrypted = true}});
+     },
+     "\"kit02.png\" is encrypted"},
+    {"first volume of several",
+     [](const RarWriter& w, const QString&) {
+         return w.firstVolume({{"kit01.png", newKit}, {.name = "kit02.png", .data = "first half", .continues = true}});
+     },
+     "kit02.png"},
+    {"only folders",
+     [](const RarWriter& w, const QString&) {
+         return w.archive({{"sub", {}, RarEntry::Folder}, {"sub\\deeper", {}, RarEntry::Folder}});
+     },
+     "holds no file"},
+    // libarchive ends a stored entry before it compares the CRC; the file header's CRC is checked on it.
+    {"stored entry whose data changed after packing",
+     [](const RarWriter& w, const QString&) {
+         return damaged(w.archive({{"kit01.png", newKit}, {"kit02.png", "second kit"}}), "second kit");
+     },
+     "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
+    // libarchive's readers look no further into a program for the archive.
+    {"program with the signature past libarchive's reach",
+     [](const RarWriter& w, const QString&) {
+         return behindProgram("MZ", w.signatureReach + 16, w.archive({{"kit01.png", newKit}}));
+     },
+     "not a RAR or ZIP archive"},
+};
+
 } // namespace
+
+void Unpacking::expectRefusedChangingNothing(const QByteArray& archive, const QString& reason)
+{
+    writeBytes(pack, archive);
+    const auto before = treeOf(root);
+
+    const platform::Outcome outcome = platform::ExtractArchive(pack, destination);
+
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error.contains(reason)) << outcome.error.toStdString();
+    // The destination, its sibling, the parents and the pack's own folder are as they were, and no
+    // staging folder is left behind.
+    EXPECT_EQ(treeOf(root), before);
+}
 
 TEST_F(Unpacking, HostileAndDamagedArchivesChangeNothing)
 {
     for (const HostileCase& hostile : hostileCases) {
         SCOPED_TRACE(hostile.title);
-        writeBytes(pack, hostile.archive(root));
-        const auto before = treeOf(root);
+        expectRefusedChangingNothing(hostile.archive(root), hostile.reason);
+    }
+}
 
-        const platform::Outcome outcome = platform::ExtractArchive(pack, destination);
-
-        EXPECT_FALSE(outcome.ok());
-        EXPECT_TRUE(outcome.error.contains(hostile.reason)) << outcome.error.toStdString();
-        // The destination, its sibling, the parents and the pack's own folder are as they were, and no
-        // staging folder is left behind.
-        EXPECT_EQ(treeOf(root), before);
+TEST_F(Unpacking, HostileAndDamagedRarsOfEitherFormatChangeNothing)
+{
+    for (const RarWriter& writer : rarWriters) {
+        for (const RarHostileCase& hostile : rarHostileCases) {
+            SCOPED_TRACE(std::string(writer.name) + ": " + hostile.title);
+            expectRefusedChangingNothing(hostile.archive(writer, root), hostile.reasonFor(writer));
+        }
     }
 }
 
@@ -616,12 +598,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return rar5Archive({hashed("kit01.png", "kit"), hashed("sub/empty.png", "")});
                  },
                  {{"kit01.png", "kit"}, {"sub", "<folder>"}, {"sub/empty.png", ""}}}),
-    [](const auto& info) {
-        std::string name = info.param.title;
-        for (char& c : name)
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const auto& info) { return testsupport::caseName(info.param.title); });
 
 // A damaged pack refused earlier in the same run can leave ENOMEM in errno (libarchive asking for exabytes);
 // libarchive then takes a name that is not UTF-8 for a lack of memory and ends the process.

@@ -8,6 +8,7 @@
 
 #include "LibarchiveRead.h"
 
+#include "support/CaseNames.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 
@@ -20,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <memory>
 
@@ -133,10 +133,7 @@ std::vector<CorpusFile> cleanArchivesListed()
 
 std::string testName(const ::testing::TestParamInfo<CorpusFile>& info)
 {
-    std::string name = info.param.name.isEmpty() ? "table_missing" : info.param.name.toStdString();
-    for (char& c : name)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return info.param.name.isEmpty() ? "table_missing" : testsupport::caseName(info.param.name);
 }
 
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;

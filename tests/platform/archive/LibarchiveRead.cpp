@@ -45,7 +45,10 @@ QList<ReadEntry> readByLibarchive(const QByteArray& bytes, QString* error, bool 
     while ((read = archive_read_next_header(in.get(), &header)) == ARCHIVE_OK || read == ARCHIVE_WARN) {
         errno = 0;
         const char* link = archive_entry_symlink_utf8(header);
-        ReadEntry entry{entryName(header), archive_entry_filetype(header), {}, link ? QByteArray(link) : QByteArray(),
+        ReadEntry entry{entryName(header),
+                        archive_entry_filetype(header),
+                        {},
+                        link ? QByteArray(link) : QByteArray(),
                         bool(archive_entry_is_encrypted(header))};
         char buffer[64 * 1024];
         la_ssize_t size = 0;

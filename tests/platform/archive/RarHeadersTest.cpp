@@ -139,9 +139,11 @@ struct WellFormed
 const WellFormed wellFormed[] = {
     {"RAR 4 files and folders",
      [] {
-         return testsupport::rar4Archive(
-             {{"kit01.png", "kit"}, {"sub", {}, RarEntry::Folder}, {"sub\\b.png", "b"}, {"Überzieher ☂ 雨.png", "u"},
-              {"Команда сборной.png", "c"}});
+         return testsupport::rar4Archive({{"kit01.png", "kit"},
+                                          {"sub", {}, RarEntry::Folder},
+                                          {"sub\\b.png", "b"},
+                                          {"Überzieher ☂ 雨.png", "u"},
+                                          {"Команда сборной.png", "c"}});
      },
      {{"kit01.png", crcOf("kit")},
       {"sub", crcOf("")},
@@ -180,9 +182,9 @@ const WellFormed wellFormed[] = {
     // the last stores its own CRC, the last one the whole file's.
     {"RAR 4 volume with a file split in three",
      [] {
-         return testsupport::rar4Archive({split("a.png", "one "), split("a.png", "two ", "one "),
-                                          lastPart("a.png", "tree", "one two ")},
-                                         testsupport::Rar4Volume);
+         return testsupport::rar4Archive(
+             {split("a.png", "one "), split("a.png", "two ", "one "), lastPart("a.png", "tree", "one two ")},
+             testsupport::Rar4Volume);
      },
      {{"a.png", crcOf("one two tree")}}},
     {"RAR 5 volume with a file split in two",

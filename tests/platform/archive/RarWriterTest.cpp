@@ -1,4 +1,5 @@
 #include "LibarchiveRead.h"
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 #include "support/Rar4Writer.h"
 #include "support/Rar5Writer.h"
@@ -9,8 +10,8 @@
 
 #include <functional>
 
-using testsupport::ReadEntry;
 using testsupport::RarEntry;
+using testsupport::ReadEntry;
 
 namespace {
 
@@ -45,20 +46,15 @@ constexpr mode_t file = AE_IFREG;
 // between folders and libarchive reads it as "/"; RAR 5 stores "/".
 QList<RarEntry> both(const QByteArray& nested)
 {
-    return {{"kit01.png", "kit bytes"},
-            {"Überzieher ☂ 雨.png", "a name beyond ASCII"},
-            {nested, big},
-            {"empty", {}, RarEntry::Folder},
-            {"link", "../elsewhere", RarEntry::Symlink},
-            {"pipe", {}, RarEntry::Fifo}};
+    return {
+        {"kit01.png", "kit bytes"},      {"Überzieher ☂ 雨.png", "a name beyond ASCII"}, {nested, big},
+        {"empty", {}, RarEntry::Folder}, {"link", "../elsewhere", RarEntry::Symlink},    {"pipe", {}, RarEntry::Fifo}};
 }
 
-const QList<ReadEntry> bothRead{{"kit01.png", file, "kit bytes"},
-                                {"Überzieher ☂ 雨.png", file, "a name beyond ASCII"},
-                                {"sub/deeper/a.png", file, big},
-                                {"empty", AE_IFDIR},
-                                {"link", AE_IFLNK, {}, "../elsewhere"},
-                                {"pipe", AE_IFIFO}};
+const QList<ReadEntry> bothRead{
+    {"kit01.png", file, "kit bytes"},       {"Überzieher ☂ 雨.png", file, "a name beyond ASCII"},
+    {"sub/deeper/a.png", file, big},        {"empty", AE_IFDIR},
+    {"link", AE_IFLNK, {}, "../elsewhere"}, {"pipe", AE_IFIFO}};
 
 const WriterCase writerCases[] = {
     {"RAR 4", rar4,
@@ -104,12 +100,8 @@ TEST_P(RarWriters, ArchivesReadBackThroughLibarchive)
     EXPECT_EQ(read, GetParam().read);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, RarWriters, ::testing::ValuesIn(writerCases), [](const auto& info) {
-    std::string name = info.param.title;
-    for (char& c : name)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Writers, RarWriters, ::testing::ValuesIn(writerCases),
+                         [](const auto& info) { return testsupport::caseName(info.param.title); });
 
 TEST(RarWriters, HeaderChecksumsAreChecked)
 {
