@@ -37,6 +37,10 @@ bool writeArchive(const QString& path, const QList<ArchiveEntry>& entries, Archi
         archive_write_set_format_zip(a);
     if (format == ArchiveFormat::StoredZip)
         archive_write_set_options(a, "zip:compression=store");
+    if (format == ArchiveFormat::ZipCrypto
+        && (archive_write_set_options(a, "zip:encryption=zipcrypt") != ARCHIVE_OK
+            || archive_write_set_passphrase(a, "secret") != ARCHIVE_OK))
+        return false;
     if (archive_write_open_filename(a, QFile::encodeName(path).constData()) != ARCHIVE_OK)
         return false;
 

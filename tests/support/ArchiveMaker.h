@@ -21,6 +21,7 @@ enum class ArchiveFormat {
     Zip,       // deflated
     StoredZip, // uncompressed, so that a test can find and change an entry's bytes
     Tar,       // carries what ZIP cannot: hard links and FIFOs
+    ZipCrypto, // every entry encrypted with the traditional ZIP cipher (password "secret")
 };
 
 // Writes `entries` as an archive at `path`; false when libarchive refuses (ZIP has no FIFOs).

@@ -199,6 +199,11 @@ const HostileCase hostileCases[] = {
          return testsupport::rar4Archive({{"kit01.png", newKit}, {"kit02.png", "two"}}, testsupport::Rar4Solid);
      },
      "RAR solid archive support unavailable"},
+    {"encrypted ZIP entry",
+     [](const QString&) {
+         return zipBytes({{"kit01.png", newKit}}, ArchiveFormat::ZipCrypto);
+     },
+     "\"kit01.png\" is encrypted"},
     {"ZIP without entries", [](const QString&) { return zipBytes({}); }, "holds no file"},
     {"ZIP file named as the destination itself",
      [](const QString&) {
