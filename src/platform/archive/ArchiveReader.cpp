@@ -182,7 +182,7 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
         // A warning (a name in an odd encoding) still gives a usable header; worse is never retried,
         // as some damaged headers fail the same way forever.
         if (read < ARCHIVE_WARN)
-            return cannotRead(m_current.isEmpty() ? QString() : QStringLiteral(" after %1").arg(quoted(m_current)));
+            return cannotRead(afterCurrent());
 
         m_current = entryName(header);
         RarHeaders::Entry own;
@@ -243,14 +243,18 @@ Outcome ArchiveReader::walkEnds()
 {
     if (!m_walk)
         return Outcome::success();
-    const QString where = m_current.isEmpty() ? QString() : QStringLiteral(" after %1").arg(quoted(m_current));
     RarHeaders::Entry own;
     bool atEnd = false;
     if (const Outcome walked = m_walk->next(&own, &atEnd); !walked.ok())
-        return damaged(where, walked);
+        return damaged(afterCurrent(), walked);
     if (!atEnd)
-        return damaged(where);
+        return damaged(afterCurrent());
     return Outcome::success();
+}
+
+QString ArchiveReader::afterCurrent() const
+{
+    return m_current.isEmpty() ? QString() : QStringLiteral(" after %1").arg(quoted(m_current));
 }
 
 Outcome ArchiveReader::damaged(const QString& where, const Outcome& why) const
@@ -282,7 +286,7 @@ Outcome ArchiveReader::copyData(const Write& write)
             return cannotRead(QStringLiteral(" at %1").arg(quoted(m_current)));
         // Pack formats have no holes: content arrives in one run.
         if (offset != position)
-            return Outcome::failure(QStringLiteral("The archive is damaged at %1.").arg(quoted(m_current)));
+            return damaged(QStringLiteral(" at %1").arg(quoted(m_current)));
         if (const Outcome written = write(static_cast<const char*>(block), qint64(size)); !written.ok())
             return written;
         position += qint64(size);

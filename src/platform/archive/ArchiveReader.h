@@ -48,6 +48,8 @@ public:
 private:
     struct Blake2sp;
 
+    // " after "<the entry last read>"", or nothing before the first, for messages.
+    QString afterCurrent() const;
     Outcome cannotRead(const QString& where) const;
     Outcome damaged(const QString& where, const Outcome& why = Outcome::success()) const;
     Outcome walkOn(archive_entry* header, RarHeaders::Entry* own);

@@ -64,12 +64,17 @@ int openOwnFolder(int parent, const char* name)
     return folder;
 }
 
+QString notAFileText(const QString& path)
+{
+    return QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
+}
+
 // What stands in the lock file's place when it could not be opened, for the message.
 QString unopenedText(int folder, const char* name, const QString& path, int error)
 {
     struct stat status = {};
     if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
-        return QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
+        return notAFileText(path);
     return QStringLiteral("The lock file %1 cannot be opened: %2")
         .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
 }
@@ -178,7 +183,7 @@ bool SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
     struct stat status = {};
     if (::fstat(lock, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
         m_error = S_ISREG(status.st_mode) ? QStringLiteral("The lock file %1 belongs to another user.").arg(shown(path))
-                                          : QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
+                                          : notAFileText(path);
         ::close(lock);
         return false;
     }

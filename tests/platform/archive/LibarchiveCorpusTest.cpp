@@ -4,7 +4,6 @@
 // cannot read is refused with nothing left behind.
 #include "platform/archive/ExtractArchive.h"
 #include "platform/archive/RarHeaders.h"
-#include "platform/archive/Utf8Names.h"
 
 #include "LibarchiveRead.h"
 
@@ -16,14 +15,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <archive.h>
 #include <archive_entry.h>
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 
+using testsupport::readBytes;
 using testsupport::treeOf;
 using testsupport::writeBytes;
 
@@ -136,49 +134,18 @@ std::string testName(const ::testing::TestParamInfo<CorpusFile>& info)
     return info.param.name.isEmpty() ? "table_missing" : testsupport::caseName(info.param.name);
 }
 
-using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
-
-// libarchive with its RAR readers alone, which read each of these archives as the RAR it is.
-Reader openByLibarchive(const QString& archivePath, QString* error)
-{
-    Reader in(archive_read_new(), &archive_read_free);
-    archive_read_support_format_rar(in.get());
-    archive_read_support_format_rar5(in.get());
-    if (archive_read_open_filename(in.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
-        *error = archive_error_string(in.get());
-    return in;
-}
-
 // Every file and folder of `archive` as libarchive alone reads it with its RAR readers, as treeOf shows
 // them, or why it could not.
 Tree readByLibarchive(const QString& archivePath, QString* error)
 {
-    const platform::Utf8Names utf8;
-    const Reader in = openByLibarchive(archivePath, error);
     Tree tree;
-    if (!error->isEmpty())
-        return tree;
-    archive_entry* header = nullptr;
-    int read = ARCHIVE_OK;
-    while ((read = archive_read_next_header(in.get(), &header)) == ARCHIVE_OK) {
-        const QString name = QString::fromUtf8(testsupport::entryName(header));
-        QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        const bool folder = archive_entry_filetype(header) == AE_IFDIR;
-        QByteArray data;
-        char buffer[64 * 1024];
-        la_ssize_t size = 0;
-        while (!folder && (size = archive_read_data(in.get(), buffer, sizeof buffer)) > 0)
-            data.append(buffer, size);
-        if (size < 0) {
-            *error = archive_error_string(in.get());
-            return tree;
-        }
-        tree.insert(parts.join(QLatin1Char('/')), folder ? QByteArray("<folder>") : data);
+    for (const testsupport::ReadEntry& entry : testsupport::readByLibarchive(readBytes(archivePath), error)) {
+        QStringList parts = QString::fromUtf8(entry.name).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const bool folder = entry.type == AE_IFDIR;
+        tree.insert(parts.join(QLatin1Char('/')), folder ? QByteArray("<folder>") : entry.data);
         for (parts.removeLast(); !parts.isEmpty(); parts.removeLast())
             tree.insert(parts.join(QLatin1Char('/')), "<folder>");
     }
-    if (read != ARCHIVE_EOF)
-        *error = archive_error_string(in.get());
     return tree;
 }
 
@@ -237,25 +204,21 @@ class LibarchiveCorpusClean : public LibarchiveCorpus
 // The header walk goes in step with libarchive, and names every entry as libarchive names it.
 TEST_P(LibarchiveCorpusClean, WalkNamesEveryEntryAsLibarchiveDoes)
 {
-    const platform::Utf8Names utf8;
     QString error;
-    const Reader in = openByLibarchive(archivePath(), &error);
+    const QList<testsupport::ReadEntry> read = testsupport::readByLibarchive(readBytes(archivePath()), &error, false);
     ASSERT_EQ(error, "");
     QFile file(archivePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     platform::RarHeaders walk(&file, platform::ArchiveFormat::of(&file));
 
-    archive_entry* header = nullptr;
-    int read = ARCHIVE_OK;
-    while ((read = archive_read_next_header(in.get(), &header)) == ARCHIVE_OK) {
+    for (const testsupport::ReadEntry& entry : read) {
         platform::RarHeaders::Entry own;
         bool atEnd = false;
         const platform::Outcome walked = walk.next(&own, &atEnd);
         ASSERT_TRUE(walked.ok()) << walked.error.toStdString();
         ASSERT_FALSE(atEnd);
-        EXPECT_EQ(own.name, testsupport::entryName(header));
+        EXPECT_EQ(own.name, entry.name);
     }
-    ASSERT_EQ(read, ARCHIVE_EOF);
     platform::RarHeaders::Entry own;
     bool atEnd = false;
     EXPECT_TRUE(walk.next(&own, &atEnd).ok());

@@ -17,6 +17,8 @@ void PrintTo(const ReadEntry& entry, std::ostream* out)
          << (entry.encrypted ? ", encrypted" : "");
 }
 
+namespace {
+
 QByteArray entryName(archive_entry* entry)
 {
     // libarchive takes a failed conversion for a lack of memory when errno says so.
@@ -26,6 +28,8 @@ QByteArray entryName(archive_entry* entry)
     const char* raw = archive_entry_pathname(entry);
     return raw ? QByteArray(raw) : QByteArray();
 }
+
+} // namespace
 
 QList<ReadEntry> readByLibarchive(const QByteArray& bytes, QString* error, bool withData)
 {
