@@ -5,7 +5,7 @@
 // takes the program's lock in those places and says on its output what came of it: "held", "refused"
 // (another holder has it) or "unchecked: <why>" (the program would run without a lock). It keeps what it
 // holds until its input closes or it is killed. With --pause it opens the lock folder first, says
-// "folder <path>", and takes the lock only once a line comes on its input.
+// "folder <path>", and takes the lock in that folder alone only once a line comes on its input.
 #include "platform/core/SingleInstance.h"
 
 #include <QCoreApplication>

@@ -168,6 +168,7 @@ public:
 
     const Account account;
     QTemporaryDir base;
+    std::unique_ptr<testsupport::TmpfsMount> mount; // gone before the folder it lies in
     QString runtime;
     QString temporary;
     QString working;
@@ -192,6 +193,10 @@ Start::Start(const Scene& scene, const QString& program, bool pause)
         ::umask(mask);
     });
     m_process.setWorkingDirectory(scene.working);
+    // The system's reasons, in the words the rows expect.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    m_process.setProcessEnvironment(environment);
     QStringList arguments{program, scene.places.runtime, scene.places.temporary};
     if (pause)
         arguments << QStringLiteral("--pause");
@@ -299,6 +304,31 @@ void nothingInTheOtherFolder(const Scene& scene)
               QStringList());
 }
 
+// A runtime folder of the user's own whose mode is not the one a runtime folder must have.
+template <mode_t mode> void runtimeFolderOfMode(Scene& scene)
+{
+    EXPECT_EQ(::chmod(encoded(scene.runtime).constData(), mode), 0);
+}
+
+// The user's choice of mode stands, and the lock is not there.
+template <mode_t mode> void runtimeFolderLeftAsItWas(const Scene& scene)
+{
+    EXPECT_EQ(modeOf(scene.runtime) & 07777, mode);
+    EXPECT_FALSE(QFileInfo::exists(Scene::lockIn(scene.runtime)));
+}
+
+// A temporary folder in which a user other than its owner may rename the user's own folder.
+template <mode_t mode> void temporaryFolderOfMode(Scene& scene)
+{
+    useTheTemporaryFolder(scene);
+    EXPECT_EQ(::chmod(encoded(scene.temporary).constData(), mode), 0);
+}
+
+void noOwnFolderMade(const Scene& scene)
+{
+    EXPECT_FALSE(QFileInfo::exists(scene.ownFolder()));
+}
+
 const Row rows[] = {
     {.id = "AFreeLock", .as = As::Self, .arrange = asItIs, .outcome = Outcome::Held, .lockFolder = runtimeFolder},
     {.id = "ALiveHolderInAnotherProcess",
@@ -360,6 +390,22 @@ const Row rows[] = {
          },
      .outcome = Outcome::Refused,
      .lockFolder = ownFolder},
+    {.id = "AnUnreadableLockFileWithASecondLink",
+     .as = As::User,
+     .arrange =
+         [](Scene& scene) {
+             // Its other name is what giving the owner access back would open too.
+             const QString lock = Scene::lockIn(scene.runtime);
+             testsupport::writeBytes(lock, {});
+             EXPECT_EQ(::chown(encoded(lock).constData(), scene.account.uid, scene.account.gid), 0);
+             scene.other = Scene::makeFolder(scene.base.filePath("elsewhere"), 0700, scene.account);
+             EXPECT_EQ(::link(encoded(lock).constData(), encoded(scene.other + "/kept").constData()), 0);
+             EXPECT_EQ(::chmod(encoded(lock).constData(), 0), 0);
+         },
+     .outcome = Outcome::Unchecked,
+     .lockFolder = runtimeFolder,
+     .message = "The lock file %1 cannot be opened: Permission denied",
+     .after = [](const Scene& scene) { EXPECT_EQ(modeOf(scene.other + "/kept") & 07777, 0u); }},
     {.id = "AStartCaughtBetweenItsOpenAndItsLock",
      .as = As::Self,
      .arrange = [](Scene& scene) { scene.catchStart(Scene::lockIn(scene.runtime)); },
@@ -370,8 +416,7 @@ const Row rows[] = {
      .as = As::Self,
      .arrange =
          [](Scene& scene) {
-             // A temporary folder where anyone may rename or remove what is in it.
-             EXPECT_EQ(::chmod(encoded(scene.temporary).constData(), 0777), 0);
+             // The folder's owner (or root) may rename it even in a temporary folder with the sticky bit.
              useTheTemporaryFolder(scene);
              makeOtherUsersFolder(scene, "other");
          },
@@ -422,6 +467,22 @@ const Row rows[] = {
      .outcome = Outcome::Unchecked,
      .lockFolder = runtimeFolder,
      .message = "The lock file %1 belongs to another user."},
+    {.id = "AnUnreadableLockFileOfAnotherUsers",
+     .as = As::User,
+     .arrange =
+         [](Scene& scene) {
+             if (onlyRootCanArrange("a file"))
+                 return;
+             const QString lock = Scene::lockIn(scene.runtime);
+             testsupport::writeBytes(lock, {});
+             EXPECT_EQ(::chmod(encoded(lock).constData(), 0600), 0);
+             // Root's, readable by root alone.
+             EXPECT_EQ(QFileInfo(lock).ownerId(), 0u);
+             EXPECT_NE(scene.account.uid, 0u);
+         },
+     .outcome = Outcome::Unchecked,
+     .lockFolder = runtimeFolder,
+     .message = "The lock file %1 belongs to another user."},
     {.id = "ALockFolderThatIsALink",
      .as = As::Self,
      .arrange =
@@ -449,6 +510,35 @@ const Row rows[] = {
      .lockFolder = ownFolder,
      .message = "There is no folder of the user's own to hold the lock.",
      .after = nothingInTheOtherFolder},
+    {.id = "ATemporaryFolderThatOthersMayWriteInWithoutTheStickyBit",
+     .as = As::Self,
+     .arrange = temporaryFolderOfMode<0777>,
+     .outcome = Outcome::Unchecked,
+     .lockFolder = ownFolder,
+     .message = "There is no folder of the user's own to hold the lock.",
+     .after = noOwnFolderMade},
+    {.id = "ATemporaryFolderThatItsGroupMayWriteInWithoutTheStickyBit",
+     .as = As::Self,
+     .arrange = temporaryFolderOfMode<0770>,
+     .outcome = Outcome::Unchecked,
+     .lockFolder = ownFolder,
+     .message = "There is no folder of the user's own to hold the lock.",
+     .after = noOwnFolderMade},
+    {.id = "ATemporaryFolderOfAnotherUsers",
+     .as = As::Self,
+     .arrange =
+         [](Scene& scene) {
+             if (onlyRootCanArrange("a folder"))
+                 return;
+             // Its owner may rename what is in it, sticky bit or not.
+             useTheTemporaryFolder(scene);
+             const Account owner = unprivilegedUser();
+             EXPECT_EQ(::chown(encoded(scene.temporary).constData(), owner.uid, owner.gid), 0);
+         },
+     .outcome = Outcome::Unchecked,
+     .lockFolder = ownFolder,
+     .message = "There is no folder of the user's own to hold the lock.",
+     .after = noOwnFolderMade},
     {.id = "AnOwnLockFolderThatOthersMayWriteIn",
      .as = As::Self,
      .arrange =
@@ -470,6 +560,44 @@ const Row rows[] = {
      .outcome = Outcome::Held,
      .lockFolder = ownFolder,
      .after = [](const Scene& scene) { EXPECT_FALSE(QFileInfo::exists(Scene::lockIn(scene.working + "/run"))); }},
+    {.id = "ARuntimeFolderThatOthersMayRead",
+     .as = As::Self,
+     .arrange = runtimeFolderOfMode<0755>,
+     .outcome = Outcome::Held,
+     .lockFolder = ownFolder,
+     .after = runtimeFolderLeftAsItWas<0755>},
+    {.id = "ARuntimeFolderThatAnyoneMayWriteIn",
+     .as = As::Self,
+     .arrange = runtimeFolderOfMode<01777>,
+     .outcome = Outcome::Held,
+     .lockFolder = ownFolder,
+     .after = runtimeFolderLeftAsItWas<01777>},
+    {.id = "ARuntimeFolderClosedToItsOwner",
+     .as = As::User,
+     .arrange = runtimeFolderOfMode<0>,
+     .outcome = Outcome::Held,
+     .lockFolder = ownFolder,
+     .after = runtimeFolderLeftAsItWas<0>},
+    {.id = "AReadOnlyRuntimeFolderWithoutALockFile",
+     .as = As::Self,
+     .arrange =
+         [](Scene& scene) {
+             scene.mount = std::make_unique<testsupport::TmpfsMount>(scene.runtime, QStringLiteral("64k"));
+             if (!scene.mount->mounted())
+                 return testsupport::skipOrFail(scene.mount->reason());
+             // A runtime folder as it must be, but on a file system mounted read-only.
+             const QByteArray runtime = encoded(scene.runtime);
+             EXPECT_EQ(::chown(runtime.constData(), scene.account.uid, scene.account.gid), 0);
+             EXPECT_EQ(::chmod(runtime.constData(), 0700), 0);
+             EXPECT_TRUE(scene.mount->remountReadOnly());
+             const int made = ::mkdir(encoded(scene.runtime + "/probe").constData(), 0700);
+             const int error = errno;
+             EXPECT_NE(made, 0);
+             EXPECT_EQ(error, EROFS);
+         },
+     .outcome = Outcome::Held,
+     .lockFolder = ownFolder,
+     .after = runtimeFolderLeftAsItWas<0700>},
 };
 
 class SingleInstanceStart : public ::testing::TestWithParam<Row>
@@ -495,7 +623,7 @@ TEST_P(SingleInstanceStart, RunsOnlyWhereNoOtherStartHoldsTheLock)
     if (message.contains("%1"))
         message = message.arg(QDir::toNativeSeparators(lock));
     const QByteArray expected[] = {"held", "refused", "unchecked: " + message.toUtf8()};
-    EXPECT_EQ(start.said(), expected[int(row.outcome)]);
+    EXPECT_EQ(start.said().toStdString(), expected[int(row.outcome)].toStdString());
     // Held by this start or by the one it was refused for, and not replaced.
     if (row.outcome != Outcome::Unchecked) {
         EXPECT_TRUE(heldAt(lock)) << lock.toStdString();

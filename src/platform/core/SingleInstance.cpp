@@ -37,46 +37,63 @@ constexpr int searchOnly = O_RDONLY;
 #endif
 
 // Gives an entry of the user's own in `folder` the owner's access back, when it is of `type` (a link is
-// never followed): what a chmod or a umask took from the owner. False when it is not such an entry.
+// never followed): what a chmod or a umask took from the owner. False when it is not such an entry, or
+// when it is a file with other names, whose modes would change with it.
 bool giveOwnerAccessBack(int folder, const char* name, mode_t type, mode_t mode)
 {
     struct stat status = {};
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && (status.st_mode & S_IFMT) == type
-        && status.st_uid == ::geteuid() && ::fchmodat(folder, name, mode, AT_SYMLINK_NOFOLLOW) == 0;
+        && status.st_uid == ::geteuid() && (type == S_IFDIR || status.st_nlink == 1)
+        && ::fchmodat(folder, name, mode, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// Whose folder it is taken as: the program's own it may close to others; anyone else's mode stands.
+enum class Maker { Program, Other };
+
 // Opens the folder `name` in `parent` (AT_FDCWD for an absolute name) when it is a real folder of the
-// user's own, and closes it to everyone else; -1 otherwise.
-int openOwnFolder(int parent, const char* name)
+// user's own that no one else may use (mode 0700); -1 otherwise. Only the program's own folder is
+// given that mode when it lacks it.
+int openPrivateFolder(int parent, const char* name, Maker maker)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     int folder = ::openat(parent, name, flags);
-    if (folder < 0 && errno == EACCES && giveOwnerAccessBack(parent, name, S_IFDIR, 0700))
+    if (folder < 0 && errno == EACCES && maker == Maker::Program && giveOwnerAccessBack(parent, name, S_IFDIR, 0700))
         folder = ::openat(parent, name, flags);
     if (folder < 0)
         return -1;
     struct stat status = {};
     if (::fstat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()
-        || ((status.st_mode & 0777) != 0700 && ::fchmod(folder, 0700) != 0)) {
+        || ((status.st_mode & 0777) != 0700 && (maker != Maker::Program || ::fchmod(folder, 0700) != 0))) {
         ::close(folder);
         return -1;
     }
     return folder;
 }
 
-QString notAFileText(const QString& path)
-{
-    return QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
-}
-
-// What stands in the lock file's place when it could not be opened, for the message.
-QString unopenedText(int folder, const char* name, const QString& path, int error)
+// Whether no one but the user and root can rename or remove what the user keeps in `folder`: its owner
+// is one of them, and anyone else who may write in it is held back by the sticky bit.
+bool keepsOthersOut(int folder)
 {
     struct stat status = {};
-    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
-        return notAFileText(path);
-    return QStringLiteral("The lock file %1 cannot be opened: %2")
-        .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
+    return ::fstat(folder, &status) == 0 && (status.st_uid == ::geteuid() || status.st_uid == 0)
+        && ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (status.st_mode & S_ISVTX) != 0);
+}
+
+// What went wrong with the lock file at `path`, for the message: `failure` says what, `error` why.
+QString failedText(const QString& path, const char* failure, int error)
+{
+    return QStringLiteral("The lock file %1 %2: %3")
+        .arg(shown(path), QLatin1String(failure), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Why the entry with `status` at the lock file's place cannot be the lock, or nothing when it can.
+QString unfitText(const struct stat& status, const QString& path)
+{
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("The lock file %1 is not a file.").arg(shown(path));
+    if (status.st_uid != ::geteuid())
+        return QStringLiteral("The lock file %1 belongs to another user.").arg(shown(path));
+    return {};
 }
 
 #endif
@@ -114,6 +131,7 @@ LockFolder& LockFolder::operator=(LockFolder&& other) noexcept
         m_descriptor = std::exchange(other.m_descriptor, -1);
         m_path = std::move(other.m_path);
         m_error = std::move(other.m_error);
+        m_inRuntime = other.m_inRuntime;
     }
     return *this;
 }
@@ -126,12 +144,14 @@ bool LockFolder::isOpen() const
 LockFolder LockFolder::open(const LockPlaces& places)
 {
     LockFolder folder;
-    // A relative runtime folder would be a different folder in every working folder.
+    // A relative runtime folder would be a different folder in every working folder. The runtime
+    // folder is the user's or the system's: used only as a runtime folder must be, never changed.
     if (!places.runtime.isEmpty() && QDir::isAbsolutePath(places.runtime)) {
         const QString path = QDir::cleanPath(places.runtime);
-        folder.m_descriptor = openOwnFolder(AT_FDCWD, QFile::encodeName(path).constData());
+        folder.m_descriptor = openPrivateFolder(AT_FDCWD, QFile::encodeName(path).constData(), Maker::Other);
         if (folder.isOpen()) {
             folder.m_path = path;
+            folder.m_inRuntime = true;
             return folder;
         }
     }
@@ -143,9 +163,11 @@ LockFolder LockFolder::open(const LockPlaces& places)
         if (temporary >= 0) {
             const QString name = QStringLiteral("wicketfall-%1").arg(::geteuid());
             const QByteArray encoded = QFile::encodeName(name);
-            // Anyone may have made it first, so it is taken only as openOwnFolder finds it.
-            if (::mkdirat(temporary, encoded.constData(), 0700) == 0 || errno == EEXIST)
-                folder.m_descriptor = openOwnFolder(temporary, encoded.constData());
+            // Where another user could rename the user's folder away, the next start would make a new
+            // one and not see this start's lock. Anyone may have made it first, so it is taken only as
+            // openPrivateFolder finds it.
+            if (keepsOthersOut(temporary) && (::mkdirat(temporary, encoded.constData(), 0700) == 0 || errno == EEXIST))
+                folder.m_descriptor = openPrivateFolder(temporary, encoded.constData(), Maker::Program);
             ::close(temporary);
             if (folder.isOpen()) {
                 folder.m_path = QDir(temporaryPath).filePath(name);
@@ -164,7 +186,7 @@ SingleInstance::~SingleInstance()
     release();
 }
 
-bool SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
+SingleInstance::Outcome SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
 {
     const QString path = QDir(folder.path()).filePath(fileName);
     const QByteArray name = QFile::encodeName(fileName);
@@ -175,29 +197,32 @@ bool SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
     // out) gets its mode back and is opened: a holder may have it, and removing it would let two run.
     if (lock < 0 && errno == EACCES && giveOwnerAccessBack(folder.m_descriptor, name.constData(), S_IFREG, 0600))
         lock = ::openat(folder.m_descriptor, name.constData(), flags, 0600);
+    struct stat status = {};
     if (lock < 0) {
         const int error = errno;
-        m_error = unopenedText(folder.m_descriptor, name.constData(), path, error);
-        return false;
+        const bool standing = ::fstatat(folder.m_descriptor, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        m_error = standing ? unfitText(status, path) : QString();
+        if (m_error.isEmpty())
+            m_error = failedText(path, "cannot be opened", error);
+        // With nothing in its place, the file could not be made there: another place may do.
+        return standing ? Outcome::Unchecked : Outcome::NotMade;
     }
-    struct stat status = {};
-    if (::fstat(lock, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
-        m_error = S_ISREG(status.st_mode) ? QStringLiteral("The lock file %1 belongs to another user.").arg(shown(path))
-                                          : notAFileText(path);
+    m_error = ::fstat(lock, &status) == 0 ? unfitText(status, path) : failedText(path, "cannot be opened", errno);
+    if (!m_error.isEmpty()) {
         ::close(lock);
-        return false;
+        return Outcome::Unchecked;
     }
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(lock);
         // Another holder has it; anything else leaves the lock unchecked.
-        if (error != EWOULDBLOCK)
-            m_error = QStringLiteral("The lock file %1 cannot be locked: %2")
-                          .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
-        return false;
+        if (error == EWOULDBLOCK)
+            return Outcome::Refused;
+        m_error = failedText(path, "cannot be locked", error);
+        return Outcome::Unchecked;
     }
     m_descriptor = lock;
-    return true;
+    return Outcome::Held;
 }
 
 void SingleInstance::release()
@@ -224,6 +249,7 @@ LockFolder& LockFolder::operator=(LockFolder&& other) noexcept
 {
     m_path = std::move(other.m_path);
     m_error = std::move(other.m_error);
+    m_inRuntime = other.m_inRuntime;
     return *this;
 }
 
@@ -236,9 +262,10 @@ LockFolder LockFolder::open(const LockPlaces& places)
 {
     // The user's profile folders are the user's own already.
     LockFolder folder;
-    for (const QString& place : {places.runtime, places.temporary}) {
-        if (!place.isEmpty() && QDir::isAbsolutePath(place) && QDir(place).exists()) {
-            folder.m_path = QDir::cleanPath(place);
+    for (const QString* place : {&places.runtime, &places.temporary}) {
+        if (!place->isEmpty() && QDir::isAbsolutePath(*place) && QDir(*place).exists()) {
+            folder.m_path = QDir::cleanPath(*place);
+            folder.m_inRuntime = place == &places.runtime;
             return folder;
         }
     }
@@ -250,7 +277,7 @@ SingleInstance::SingleInstance() = default;
 
 SingleInstance::~SingleInstance() = default; // QLockFile unlocks on destruction
 
-bool SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
+SingleInstance::Outcome SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
 {
     const QString path = QDir(folder.path()).filePath(fileName);
     auto lock = std::make_unique<QLockFile>(path);
@@ -260,12 +287,13 @@ bool SingleInstance::lockIn(const LockFolder& folder, const QString& fileName)
     // can be removed.
     if (!lock->tryLock(0)
         && !(lock->error() == QLockFile::LockFailedError && lock->removeStaleLockFile() && lock->tryLock(0))) {
-        if (lock->error() != QLockFile::LockFailedError)
-            m_error = QStringLiteral("Cannot make the lock file %1.").arg(shown(path));
-        return false;
+        if (lock->error() == QLockFile::LockFailedError)
+            return Outcome::Refused;
+        m_error = QStringLiteral("Cannot make the lock file %1.").arg(shown(path));
+        return Outcome::Unchecked;
     }
     m_lock = std::move(lock);
-    return true;
+    return Outcome::Held;
 }
 
 void SingleInstance::release()
@@ -280,21 +308,36 @@ bool SingleInstance::holds() const
 
 #endif
 
-bool SingleInstance::acquire(const QString& programName, const LockFolder& folder)
+SingleInstance::Outcome SingleInstance::take(const QString& programName, const LockFolder& folder)
 {
-    if (holds())
-        return true;
     m_error.clear();
     if (!folder.isOpen()) {
         m_error = folder.error();
-        return false;
+        return Outcome::Unchecked;
     }
     return lockIn(folder, programName + QStringLiteral(".lock"));
 }
 
+bool SingleInstance::acquire(const QString& programName, const LockFolder& folder)
+{
+    return holds() || take(programName, folder) == Outcome::Held;
+}
+
 bool SingleInstance::acquire(const QString& programName, const LockPlaces& places)
 {
-    return acquire(programName, LockFolder::open(places));
+    if (holds())
+        return true;
+    const LockFolder folder = LockFolder::open(places);
+    Outcome outcome = take(programName, folder);
+    // A runtime folder that cannot take a new file (mounted read-only, full) holds no one's lock: every
+    // start that finds it so goes on to the temporary place. Without a folder there, the runtime
+    // folder's reason stands.
+    if (outcome == Outcome::NotMade && folder.m_inRuntime) {
+        const LockFolder temporary = LockFolder::open({QString(), places.temporary});
+        if (temporary.isOpen())
+            outcome = take(programName, temporary);
+    }
+    return outcome == Outcome::Held;
 }
 
 } // namespace platform

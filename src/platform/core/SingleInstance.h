@@ -9,8 +9,9 @@ class QLockFile;
 namespace platform {
 
 // Where a user's locks may lie: the user's runtime folder, used when it is an absolute path to a
-// folder of the user's own, and otherwise a folder of the user's own, "wicketfall-<user id>", made
-// under the temporary folder. Tests give folders of their own in place of the machine's.
+// folder of the user's own with mode 0700, and otherwise a folder of the user's own,
+// "wicketfall-<user id>", made under the temporary folder. Tests give folders of their own in place
+// of the machine's.
 struct LockPlaces
 {
     QString runtime;
@@ -26,8 +27,10 @@ class LockFolder
 {
 public:
     // The runtime folder, else the user's own folder under the temporary folder, made when missing.
-    // Either is taken only when it is a real folder (not a link) of the user's own; access for anyone
-    // else is taken away from it.
+    // Either is taken only when it is a real folder (not a link) of the user's own. The runtime folder
+    // must be closed to everyone else already and is never changed; the user's own folder is closed to
+    // them here, and only in a temporary folder where no one but its owner (the user or root) can
+    // rename it: one that others may write in needs the sticky bit.
     static LockFolder open(const LockPlaces& places);
 
     LockFolder(LockFolder&& other) noexcept;
@@ -48,6 +51,7 @@ private:
 #endif
     QString m_path;
     QString m_error;
+    bool m_inRuntime = false;
 };
 
 // Tells whether another instance of a program runs, by the system's advisory lock on the file
@@ -70,16 +74,23 @@ public:
 
     // True when this object now holds the lock, or held it already. False when another holder, in this
     // process or another, has it; or when the lock cannot be checked (no folder of the user's own,
-    // something other than a file of the user's own in the lock's place), and then error() says why.
+    // something other than a file of the user's own in the lock's place, a file it may not open), and
+    // then error() says why. When the lock file cannot be made in the runtime folder, the temporary
+    // place is tried.
     bool acquire(const QString& programName, const LockPlaces& places = LockPlaces::ofThisUser());
+    // The same in `folder` alone.
     bool acquire(const QString& programName, const LockFolder& folder);
     void release();
     bool holds() const;
     const QString& error() const { return m_error; }
 
 private:
+    // NotMade: no lock file stands in the folder and none could be made there; error() says why.
+    enum class Outcome { Held, Refused, Unchecked, NotMade };
+
+    Outcome take(const QString& programName, const LockFolder& folder);
     // Takes the lock on the file `fileName` in `folder`, which is open.
-    bool lockIn(const LockFolder& folder, const QString& fileName);
+    Outcome lockIn(const LockFolder& folder, const QString& fileName);
 
 #ifdef Q_OS_UNIX
     int m_descriptor = -1;
