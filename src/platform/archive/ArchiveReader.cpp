@@ -2,6 +2,7 @@
 
 #include "platform/archive/ArchiveFormat.h"
 #include "platform/archive/Utf8Names.h"
+#include "platform/archive/WindowsNames.h"
 #include "platform/core/Windows1252.h"
 
 #include <QFileInfo>
@@ -56,8 +57,9 @@ QString entryName(archive_entry* entry)
     return decodedName(nameBytes(entry));
 }
 
-// The path below the destination, or why the name must not be unpacked. Such a name was made to
-// attack, so it condemns the whole archive rather than just the entry.
+// The path below the destination as a Windows folder holds it, or why the name must not be unpacked. Such
+// a name was made to attack, or cannot land whole on Windows, so it condemns the whole archive rather
+// than just the entry.
 Outcome splitName(const QString& name, QStringList* components)
 {
     QString path = name;
@@ -74,8 +76,12 @@ Outcome splitName(const QString& name, QStringList* components)
         if (part == QLatin1String(".."))
             return Outcome::failure(
                 QStringLiteral("The entry %1 points outside the destination folder.").arg(quoted(name)));
-        if (part != QLatin1String("."))
-            components->append(part);
+        if (part == QLatin1String("."))
+            continue;
+        const QString held = windowsFileName(part);
+        if (const std::optional<QString> why = whyWindowsRefuses(held))
+            return Outcome::failure(QStringLiteral("The entry %1 %2").arg(quoted(name), *why));
+        components->append(held);
     }
     return Outcome::success();
 }
