@@ -21,9 +21,10 @@ namespace platform {
 // that is empty, absolute, holds a drive letter or a ".." component ("\" and "/" both separate) or that a
 // Windows folder cannot hold (WindowsNames.h), an entry that is neither a file nor a folder (links,
 // devices, FIFOs), an encrypted entry, and damage anywhere (a header, a checksum, an entry shorter than
-// it says, a RAR cut short). Names are given as Windows makes them, without trailing dots and spaces. A
-// RAR entry's content is checked against the CRC-32 or BLAKE2sp hash its file header stores, read by
-// RarHeaders in step with libarchive, as libarchive skips both checks for stored entries.
+// it says, a RAR cut short). Names are given as Windows makes them, without trailing dots and spaces, and
+// a name in no Unicode form is read in the DOS code page. A RAR entry's content is checked against the
+// CRC-32 or BLAKE2sp hash its file header stores, read by RarHeaders in step with libarchive, as
+// libarchive skips both checks for stored entries.
 class ArchiveReader
 {
 public:

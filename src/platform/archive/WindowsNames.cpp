@@ -2,6 +2,12 @@
 
 #include <QStringView>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <iconv.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -47,6 +53,36 @@ std::optional<QString> whyWindowsRefuses(const QString& component)
     if (isDeviceName(base))
         return QStringLiteral("names the Windows device \"%1\".").arg(base);
     return std::nullopt;
+}
+
+std::optional<QString> fromDosCodePage(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+#ifdef Q_OS_WIN
+    const int size = MultiByteToWideChar(437, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
+    if (size <= 0)
+        return std::nullopt;
+    std::wstring wide(size_t(size), L'\0');
+    MultiByteToWideChar(437, 0, bytes.constData(), int(bytes.size()), wide.data(), size);
+    return QString::fromStdWString(wide);
+#else
+    const iconv_t converter = iconv_open("UTF-8", "CP437");
+    if (converter == iconv_t(-1))
+        return std::nullopt;
+    QByteArray in = bytes;
+    QByteArray out(bytes.size() * 3, Qt::Uninitialized); // no character of the code page takes more in UTF-8
+    char* from = in.data();
+    size_t fromLeft = size_t(in.size());
+    char* to = out.data();
+    size_t toLeft = size_t(out.size());
+    const size_t converted = iconv(converter, &from, &fromLeft, &to, &toLeft);
+    iconv_close(converter);
+    if (converted == size_t(-1) || fromLeft > 0)
+        return std::nullopt;
+    out.truncate(to - out.data());
+    return QString::fromUtf8(out);
+#endif
 }
 
 } // namespace platform

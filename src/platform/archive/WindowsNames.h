@@ -18,4 +18,8 @@ QString windowsFileName(const QString& component);
 // follow "The entry "..."" in a message; nothing when it can.
 std::optional<QString> whyWindowsRefuses(const QString& component);
 
+// A name stored without a Unicode form, as packers that predate Unicode names store it: in the DOS code
+// page (CP437), one character a byte. Nothing when the system has no converter for it.
+std::optional<QString> fromDosCodePage(const QByteArray& bytes);
+
 } // namespace platform

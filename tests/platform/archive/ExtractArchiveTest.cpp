@@ -666,14 +666,24 @@ INSTANTIATE_TEST_SUITE_P(
                                           98816, rar4Archive({{"kit01.png", "kit"}}));
                  },
                  {{"kit01.png", "kit"}}},
-        // As packers that predate Unicode names store them, bytes of a DOS code page; decoded as
-        // Windows-1252, one character a byte, so that they stay two files.
+        // As packers that predate Unicode names store them, bytes of the DOS code page, one character a
+        // byte, so that they stay two files: 0x81 is "ü", 0x94 "ö".
         GoodPack{"RAR 4 names in a DOS code page differing only above 0x7F",
                  [] {
                      return rar4Archive({{.name = "gr\x81n.png", .data = "green", .rawName = true},
                                          {.name = "gr\x94n.png", .data = "grey", .rawName = true}});
                  },
-                 {{QString::fromUtf16(u"gr\u0081n.png"), "green"}, {QString::fromUtf16(u"gr\u201Dn.png"), "grey"}}},
+                 {{QString::fromUtf16(u"gr\u00FCn.png"), "green"}, {QString::fromUtf16(u"gr\u00F6n.png"), "grey"}}},
+        // 0x82 is "é", 0xE1 "ß".
+        GoodPack{"ZIP names without the UTF-8 flag in a DOS code page",
+                 [] {
+                     const QByteArray zip = zipBytes({{.name = {}, .data = "cafe", .rawName = "caf\x82.bmp"},
+                                                      {.name = {}, .data = "big", .rawName = "gro\xE1.bmp"}});
+                     EXPECT_EQ(zip.sliced(30, 8), QByteArray("caf\x82.bmp")); // the first local header's name
+                     EXPECT_EQ(quint8(zip[7]) & 0x08, 0); // the UTF-8 flag, bit 11 of the local header's flags
+                     return zip;
+                 },
+                 {{QString::fromUtf16(u"caf\u00E9.bmp"), "cafe"}, {QString::fromUtf16(u"gro\u00DF.bmp"), "big"}}},
         GoodPack{"ZIP names as Windows holds them",
                  [] {
                      QList<ArchiveEntry> entries;
@@ -710,7 +720,8 @@ TEST_F(Unpacking, ANameThatIsNotUtf8AfterARefusedAllocationUnpacks)
     const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
 
     EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
-    EXPECT_EQ(treeOf(fresh), (Tree{{QString::fromUtf16(u"kit\u00FF.png"), "kit"}}));
+    // 0xFF in the DOS code page is a no-break space.
+    EXPECT_EQ(treeOf(fresh), (Tree{{QString::fromUtf16(u"kit\u00A0.png"), "kit"}}));
 }
 
 TEST_F(Unpacking, AMissingDestinationIsCreatedInEitherSpelling)
