@@ -15,6 +15,9 @@ struct ArchiveEntry
     QByteArray data;
     Kind kind = File;
     QString link = {}; // the target of a Symlink or Hardlink
+    // ZIP: the name stored as these bytes without the UTF-8 flag, as packers that predate Unicode names
+    // store one in a DOS code page; `name` is then unused.
+    QByteArray rawName = {};
 };
 
 enum class ArchiveFormat {

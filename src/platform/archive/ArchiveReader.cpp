@@ -2,7 +2,7 @@
 
 #include "platform/archive/ArchiveFormat.h"
 #include "platform/archive/Utf8Names.h"
-#include "platform/core/Windows1252.h"
+#include "platform/archive/WindowsNames.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -41,23 +41,23 @@ QByteArray nameBytes(archive_entry* entry)
     return raw ? QByteArray(raw) : QByteArray();
 }
 
-// A name in UTF-8 as such; one in no Unicode form, as packers that predate Unicode names store a DOS code
-// page, one character a byte in the Windows code page the game's own text is in, so that names that
-// differ in a byte stay two files.
-QString decodedName(const QByteArray& bytes)
+// A name in UTF-8 as such; one in no Unicode form as packers that predate Unicode names store it, in the
+// DOS code page, one character a byte, so that names that differ in a byte stay two files.
+std::optional<QString> decodedName(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString name = utf8(bytes);
-    return utf8.hasError() ? fromWindows1252(bytes) : name;
+    return utf8.hasError() ? fromDosCodePage(bytes) : name;
 }
 
-QString entryName(archive_entry* entry)
+Outcome noConverter()
 {
-    return decodedName(nameBytes(entry));
+    return Outcome::failure(QStringLiteral("Names in the DOS code page cannot be read on this system."));
 }
 
-// The path below the destination, or why the name must not be unpacked. Such a name was made to
-// attack, so it condemns the whole archive rather than just the entry.
+// The path below the destination as a Windows folder holds it, or why the name must not be unpacked. Such
+// a name was made to attack, or cannot land whole on Windows, so it condemns the whole archive rather
+// than just the entry.
 Outcome splitName(const QString& name, QStringList* components)
 {
     QString path = name;
@@ -74,8 +74,12 @@ Outcome splitName(const QString& name, QStringList* components)
         if (part == QLatin1String(".."))
             return Outcome::failure(
                 QStringLiteral("The entry %1 points outside the destination folder.").arg(quoted(name)));
-        if (part != QLatin1String("."))
-            components->append(part);
+        if (part == QLatin1String("."))
+            continue;
+        const QString held = windowsFileName(part);
+        if (const std::optional<QString> why = whyWindowsRefuses(held))
+            return Outcome::failure(QStringLiteral("The entry %1 %2").arg(quoted(name), *why));
+        components->append(held);
     }
     return Outcome::success();
 }
@@ -184,7 +188,10 @@ Outcome ArchiveReader::next(Entry* entry, bool* atEnd)
         if (read < ARCHIVE_WARN)
             return cannotRead(afterCurrent());
 
-        m_current = entryName(header);
+        const std::optional<QString> name = decodedName(nameBytes(header));
+        if (!name)
+            return noConverter();
+        m_current = *name;
         RarHeaders::Entry own;
         if (const Outcome walked = walkOn(header, &own); !walked.ok())
             return walked;
@@ -229,8 +236,11 @@ Outcome ArchiveReader::walkOn(archive_entry* header, RarHeaders::Entry* own)
     if (const Outcome walked = m_walk->next(own, &atEnd); !walked.ok())
         return damaged(here, walked);
     // libarchive returns it nameless, as the continuation of the entry before.
-    if (!atEnd && own->repeated)
-        return Outcome::failure(QStringLiteral("The archive holds %1 twice.").arg(quoted(decodedName(own->name))));
+    if (!atEnd && own->repeated) {
+        const std::optional<QString> name = decodedName(own->name);
+        return name ? Outcome::failure(QStringLiteral("The archive holds %1 twice.").arg(quoted(*name)))
+                    : noConverter();
+    }
     // libarchive read a header where the walk found none, or read it otherwise.
     if (atEnd || own->name != nameBytes(header))
         return damaged(here);

@@ -18,18 +18,21 @@ namespace platform {
 
 // Reads a RAR (4 or 5) or ZIP archive, told apart by its signature whatever its name and read by that
 // format's libarchive reader alone, one entry at a time, and refuses what must never be unpacked: a name
-// that is empty, absolute, holds a drive letter or a ".." component ("\" and "/" both separate), an entry
-// that is neither a file nor a folder (links, devices, FIFOs), an encrypted entry, and damage anywhere (a
-// header, a checksum, an entry shorter than it says, a RAR cut short). A RAR entry's content is checked
-// against the CRC-32 or BLAKE2sp hash its file header stores, read by RarHeaders in step with libarchive,
-// as libarchive skips both checks for stored entries.
+// that is empty, absolute, holds a drive letter or a ".." component ("\" and "/" both separate) or that a
+// Windows folder cannot hold (WindowsNames.h), an entry that is neither a file nor a folder (links,
+// devices, FIFOs), an encrypted entry, and damage anywhere (a header, a checksum, an entry shorter than
+// it says, a RAR cut short). Names are given as Windows makes them, without trailing dots and spaces, and
+// a name in no Unicode form is read in the DOS code page. A RAR entry's content is checked against the
+// CRC-32 or BLAKE2sp hash its file header stores, read by RarHeaders in step with libarchive, as
+// libarchive skips both checks for stored entries.
 class ArchiveReader
 {
 public:
     struct Entry
     {
         QString name;           // as the archive spells it, for messages
-        QStringList components; // the path below the destination; never empty, no "." or ".."
+        QStringList components; // the path below the destination as Windows holds it; never empty, no "."
+                                // or "..", no trailing dots or spaces
         bool folder = false;
     };
 

@@ -399,6 +399,67 @@ TEST_F(Unpacking, HostileAndDamagedRarsOfEitherFormatChangeNothing)
     }
 }
 
+namespace {
+
+// A name a Windows folder cannot hold, and the reason given for it, in full.
+struct RefusedName
+{
+    QByteArray name;
+    QString reason;
+};
+
+const RefusedName namesWindowsCannotHold[] = {
+    {"CON", "The entry \"CON\" names the Windows device \"CON\"."},
+    {"NUL/a.bmp", "The entry \"NUL/a.bmp\" names the Windows device \"NUL\"."},
+    {"aux.png", "The entry \"aux.png\" names the Windows device \"aux\"."},
+    {"Prn.", "The entry \"Prn.\" names the Windows device \"Prn\"."},
+    {"LPT1.txt", "The entry \"LPT1.txt\" names the Windows device \"LPT1\"."},
+    {"lpt9 .bmp", "The entry \"lpt9 .bmp\" names the Windows device \"lpt9\"."},
+    {"sub/Com1.tar.gz", "The entry \"sub/Com1.tar.gz\" names the Windows device \"Com1\"."},
+    {"com9", "The entry \"com9\" names the Windows device \"com9\"."},
+    {"kit.bmp:x", "The entry \"kit.bmp:x\" holds \":\", which Windows does not allow in a name."},
+    {"kit<.bmp", "The entry \"kit<.bmp\" holds \"<\", which Windows does not allow in a name."},
+    {"kit>.bmp", "The entry \"kit>.bmp\" holds \">\", which Windows does not allow in a name."},
+    {"kit\".bmp", "The entry \"kit\".bmp\" holds \"\"\", which Windows does not allow in a name."},
+    {"sub|/a.bmp", "The entry \"sub|/a.bmp\" holds \"|\", which Windows does not allow in a name."},
+    {"kit?.bmp", "The entry \"kit?.bmp\" holds \"?\", which Windows does not allow in a name."},
+    {"*.bmp", "The entry \"*.bmp\" holds \"*\", which Windows does not allow in a name."},
+    {"kit\x01.bmp",
+     "The entry \"kit\x01.bmp\" holds the control character 0x01, which Windows does not allow in a name."},
+    {"kit\x1F.bmp",
+     "The entry \"kit\x1F.bmp\" holds the control character 0x1F, which Windows does not allow in a name."},
+    {"...", "The entry \"...\" has a file or folder name of dots and spaces only."},
+    {" ", "The entry \" \" has a file or folder name of dots and spaces only."},
+    {"sub/. ./a.bmp", "The entry \"sub/. ./a.bmp\" has a file or folder name of dots and spaces only."},
+};
+
+} // namespace
+
+// The game folder is a Windows folder, on Windows or in a Wine prefix.
+TEST_F(Unpacking, NamesAWindowsFolderCannotHoldAreRefusedInEveryFormat)
+{
+    const std::pair<const char*, std::function<QByteArray(const QByteArray& name)>> writers[] = {
+        {"ZIP",
+         [](const QByteArray& name) {
+             return zipBytes({{"kit01.png", newKit}, {QString::fromUtf8(name), "evil"}});
+         }},
+        {"RAR 4",
+         [](const QByteArray& name) {
+             return rar4Archive({{"kit01.png", newKit}, {name, "evil"}});
+         }},
+        {"RAR 5",
+         [](const QByteArray& name) {
+             return rar5Archive({{"kit01.png", newKit}, {name, "evil"}});
+         }},
+    };
+    for (const auto& [format, archive] : writers) {
+        for (const RefusedName& refused : namesWindowsCannotHold) {
+            SCOPED_TRACE(std::string(format) + ": " + refused.name.toStdString());
+            expectRefusedChangingNothing(archive(refused.name), refused.reason);
+        }
+    }
+}
+
 TEST_F(Unpacking, AMissingArchiveIsReported)
 {
     const auto before = treeOf(root);
@@ -514,6 +575,27 @@ QByteArray document()
     return zipBytes({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<w:document/>"}});
 }
 
+// Names that Windows holds otherwise than they are spelt, one file in the end for all that name it in any
+// letter case with trailing dots and spaces (the last one's content, the first one's spelling), and names
+// that only look like devices.
+const QList<std::pair<QByteArray, QByteArray>> windowsNames = {
+    {"kit.bmp", "first"},       {"KIT.BMP.", "second"}, {"kit.bmp ", "third"}, {"sub. /a.bmp", "a"},
+    {"CONSOLE.bmp", "console"}, {"com10.png", "com10"}, {"nul_.bmp", "nul_"},  {"a.con", "a.con"},
+};
+
+const Tree windowsNamesUnpacked = {
+    {"kit.bmp", "third"},   {"sub", "<folder>"},  {"sub/a.bmp", "a"}, {"CONSOLE.bmp", "console"},
+    {"com10.png", "com10"}, {"nul_.bmp", "nul_"}, {"a.con", "a.con"},
+};
+
+QList<RarEntry> rarEntries(const QList<std::pair<QByteArray, QByteArray>>& entries)
+{
+    QList<RarEntry> rar;
+    for (const auto& [name, data] : entries)
+        rar.append({name, data});
+    return rar;
+}
+
 // A pack that libarchive reads well, and what it unpacks to.
 struct GoodPack
 {
@@ -584,14 +666,36 @@ INSTANTIATE_TEST_SUITE_P(
                                           98816, rar4Archive({{"kit01.png", "kit"}}));
                  },
                  {{"kit01.png", "kit"}}},
-        // As packers that predate Unicode names store them, bytes of a DOS code page; decoded as
-        // Windows-1252, one character a byte, so that they stay two files.
+        // As packers that predate Unicode names store them, bytes of the DOS code page, one character a
+        // byte, so that they stay two files: 0x81 is "ü", 0x94 "ö".
         GoodPack{"RAR 4 names in a DOS code page differing only above 0x7F",
                  [] {
                      return rar4Archive({{.name = "gr\x81n.png", .data = "green", .rawName = true},
                                          {.name = "gr\x94n.png", .data = "grey", .rawName = true}});
                  },
-                 {{QString::fromUtf16(u"gr\u0081n.png"), "green"}, {QString::fromUtf16(u"gr\u201Dn.png"), "grey"}}},
+                 {{QString::fromUtf16(u"gr\u00FCn.png"), "green"}, {QString::fromUtf16(u"gr\u00F6n.png"), "grey"}}},
+        // 0x82 is "é", 0xE1 "ß".
+        GoodPack{"ZIP names without the UTF-8 flag in a DOS code page",
+                 [] {
+                     const QByteArray zip = zipBytes({{.name = {}, .data = "cafe", .rawName = "caf\x82.bmp"},
+                                                      {.name = {}, .data = "big", .rawName = "gro\xE1.bmp"}});
+                     EXPECT_EQ(zip.sliced(30, 8), QByteArray("caf\x82.bmp")); // the first local header's name
+                     EXPECT_EQ(quint8(zip[7]) & 0x08, 0); // the UTF-8 flag, bit 11 of the local header's flags
+                     return zip;
+                 },
+                 {{QString::fromUtf16(u"caf\u00E9.bmp"), "cafe"}, {QString::fromUtf16(u"gro\u00DF.bmp"), "big"}}},
+        GoodPack{"ZIP names as Windows holds them",
+                 [] {
+                     QList<ArchiveEntry> entries;
+                     for (const auto& [name, data] : windowsNames)
+                         entries.append({QString::fromUtf8(name), data});
+                     return zipBytes(entries);
+                 },
+                 windowsNamesUnpacked},
+        GoodPack{"RAR 4 names as Windows holds them", [] { return rar4Archive(rarEntries(windowsNames)); },
+                 windowsNamesUnpacked},
+        GoodPack{"RAR 5 names as Windows holds them", [] { return rar5Archive(rarEntries(windowsNames)); },
+                 windowsNamesUnpacked},
         // Coded against the name in a DOS code page: single characters, whole ones and runs.
         GoodPack{"RAR 4 names beyond ASCII",
                  [] {
@@ -616,7 +720,8 @@ TEST_F(Unpacking, ANameThatIsNotUtf8AfterARefusedAllocationUnpacks)
     const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
 
     EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
-    EXPECT_EQ(treeOf(fresh), (Tree{{QString::fromUtf16(u"kit\u00FF.png"), "kit"}}));
+    // 0xFF in the DOS code page is a no-break space.
+    EXPECT_EQ(treeOf(fresh), (Tree{{QString::fromUtf16(u"kit\u00A0.png"), "kit"}}));
 }
 
 TEST_F(Unpacking, AMissingDestinationIsCreatedInEitherSpelling)
