@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using gamefolder::GameFolderSetup;
@@ -93,7 +94,7 @@ Form1::Form1(QString workingFolder, QWidget* parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     m_title->setFont(titleFont);
     right->addWidget(m_title);
-    right->addWidget(buildEditor(), 1);
+    right->addWidget(buildEditor(central), 1);
     columns->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -143,11 +144,17 @@ void Form1::buildMenus()
     QAction* restore = backfill->addAction(QStringLiteral("Restore"));
     restore->setObjectName(QStringLiteral("mnuRestore"));
     connect(restore, &QAction::triggered, this, &Form1::mnuRestore_Click);
+
+    // F10 opens the first menu, as in any Windows program.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this, teams] { menuBar()->setActiveAction(teams->menuAction()); });
 }
 
-QWidget* Form1::buildEditor()
+QWidget* Form1::buildEditor(QWidget* parent)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Player Statistics"));
+    // Made in its place, between the title and the buttons, so that the keys go through the editor
+    // before the buttons.
+    auto* frame = new QGroupBox(QStringLiteral("Player Statistics"), parent);
     frame->setObjectName(QStringLiteral("Frame2"));
     auto* grid = new QGridLayout(frame);
 
@@ -248,6 +255,15 @@ void Form1::unloadSquad()
     m_teamFile.reset();
     setSquadControlsEnabled(false);
     clearEditor();
+    focusFirstField();
+}
+
+void Form1::focusFirstField()
+{
+    // A disabled control passes the focus on to the next one, which may be "Exit": the keys start again
+    // in the editor, where Return presses nothing.
+    QWidget* first = m_name->isEnabled() ? static_cast<QWidget*>(m_name) : m_numbers[0];
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::setSquadControlsEnabled(bool enabled)
@@ -308,6 +324,7 @@ bool Form1::Players()
     }
     setSquadControlsEnabled(true);
     clearEditor();
+    focusFirstField();
     for (int k = 1; k <= teamdata::playerCount; ++k)
         m_names[k - 1]->setText(m_teamFile->playerName(k));
     return true;

@@ -47,7 +47,7 @@ protected:
 
 private:
     void buildMenus();
-    QWidget* buildEditor();
+    QWidget* buildEditor(QWidget* parent);
 
     void loadTeam(const teamdata::Team& team);
     // Loads the squad named by `file`; false, with the user told why, when it cannot.
@@ -62,6 +62,8 @@ private:
     void setSquadControlsEnabled(bool enabled);
     // Closes the team file and leaves the editor empty and disabled until a squad is picked again.
     void unloadSquad();
+    // Puts the focus in the editor's first field that takes input.
+    void focusFirstField();
 
     QString m_workingFolder;
     std::unique_ptr<teamdata::TeamFile> m_teamFile;

@@ -161,15 +161,6 @@ TEST_F(FixturepadForm1, StartsWithFourEmptyListsUnderTheHeading)
     EXPECT_LT(button(1)->x(), button(3)->x());
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(button(n)->isEnabled()) << n;
-
-    QStringList focusOrder;
-    QWidget* widget = combo(1);
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus)
-            focusOrder.append(widget->objectName());
-        widget = widget->nextInFocusChain();
-    } while (widget != combo(1));
-    EXPECT_EQ(focusOrder, QStringList({"Combo1", "Combo2", "Combo3", "Combo4", "Command1", "Command2", "Command3"}));
 }
 
 TEST_F(FixturepadForm1, OpenShowsTheConditionsAndSaveWritesTheirCodesBack)

@@ -16,6 +16,9 @@ void activate(QWidget* window)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+    // The platform may still hold an earlier activation, of a window hidden since, that the widgets have
+    // not taken up: the keys go where the widgets' active window is.
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); })) << window->objectName().toStdString();
 }
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -29,6 +32,33 @@ bool hasFocusIn(const QWidget* control)
 {
     const QWidget* focused = QApplication::focusWidget();
     return focused && (focused == control || control->isAncestorOf(focused));
+}
+
+QString focusedControl()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return {};
+    while (focused->parentWidget() && focused->parentWidget()->focusProxy() == focused)
+        focused = focused->parentWidget();
+    return focused->objectName();
+}
+
+QStringList tabRound(QWidget* window, int most)
+{
+    activate(window);
+    QStringList visited;
+    if (::testing::Test::HasFatalFailure())
+        return visited;
+    const QWidget* first = QApplication::focusWidget();
+    visited.append(focusedControl());
+    for (int presses = 0; presses < most; ++presses) {
+        pressKey(Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+        visited.append(focusedControl());
+    }
+    return visited;
 }
 
 void tabTo(QWidget* control)

@@ -2,6 +2,7 @@
 
 #include "support/Widgets.h"
 
+#include <QStringList>
 #include <Qt>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,14 @@ void tabTo(QWidget* control);
 
 // Whether `control` or a part of it has the focus.
 bool hasFocusIn(const QWidget* control);
+
+// The object name of the control that has the focus, or of the control whose part has it (the edit field
+// of a simple combo box); empty when nothing has it.
+QString focusedControl();
+
+// Activates `window` and presses Tab until the focus is back on the control it started on: the controls
+// it visited, that first one first. Stops after `most` presses.
+QStringList tabRound(QWidget* window, int most = 80);
 
 // A key as a user presses it, named for a test's trace.
 struct Key

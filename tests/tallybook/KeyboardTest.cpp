@@ -1,44 +1,33 @@
+#include "TallybookRun.h"
+
 #include "about/frmAbout.h"
-#include "platform/gui/MessageBox.h"
 #include "support/ComboPicks.h"
-#include "support/GameFolder.h"
 #include "support/Keys.h"
 #include "support/Widgets.h"
 #include "tallybook/Form1.h"
 #include "teamdata/TeamFileLayout.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testsupport::child;
 
 namespace {
 
 // Tallybook's window with player 3 of Australia shown and 77 typed as the Test batting average.
-struct Tallybook
+struct Tallybook : tallybooktest::TallybookRun
 {
     Tallybook()
     {
-        game.writePathFile();
-        form.Form_Load();
-        child<QAction>(&form, "mnuAustralia")->trigger();
-        QTest::mouseClick(child<QLabel>(&form, "Label3"), Qt::LeftButton);
+        startWithPathFile();
+        showPlayer();
         testsupport::typeText(child<QLineEdit>(&form, "Text1"), "77");
     }
-    ~Tallybook() { delete about::aboutWindow(suite::Program::Tallybook); }
 
     quint8 storedAverage() const { return quint8(game.teamFile("AUS").at(teamdata::recordOffset(3) + 18)); }
-
-    testsupport::GameFolder game;
-    testsupport::CurrentProgram program{suite::Program::Tallybook};
-    platform::MessageBox::Script boxes;
-    tallybook::Form1 form{game.workingFolder()};
-    QSignalSpy ended{&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended};
 };
 
 const auto saved = [](const Tallybook& t) {
@@ -70,4 +59,46 @@ TEST(Form1Keys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
              }},
         },
         [](Tallybook& t) { return &t.form; });
+}
+
+TEST(Form1Keys, ReturnRightAfterEachStartPressesNothing)
+{
+    struct Start
+    {
+        const char* how;
+        std::function<void(tallybooktest::TallybookRun&)> start;
+    };
+    const Start starts[] = {
+        {"with Path1.TXT", [](tallybooktest::TallybookRun& t) { t.startWithPathFile(); }},
+        {"after the set-up's Ok",
+         [](tallybooktest::TallybookRun& t) {
+             t.startWithoutPathFile();
+             t.setUp();
+         }},
+        {"after ResetPath and Ok",
+         [](tallybooktest::TallybookRun& t) {
+             t.resetPathAfterASave();
+             t.setUp();
+         }},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.how);
+        tallybooktest::TallybookRun t;
+        start.start(t);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        const QByteArray australia = t.game.teamFile("AUS");
+        const qsizetype boxesShown = t.boxes.shown().size();
+
+        testsupport::activate(&t.form);
+        for (const testsupport::Key& key : {testsupport::returnKey, testsupport::keypadEnter}) {
+            SCOPED_TRACE(key.name);
+            testsupport::pressKey(key.key, key.modifiers);
+            EXPECT_EQ(t.ended.count(), 0);
+            EXPECT_EQ(t.boxes.shown().size(), boxesShown) << t.boxes.texts().join('|').toStdString();
+            EXPECT_EQ(about::aboutWindow(suite::Program::Tallybook), nullptr);
+            EXPECT_EQ(t.game.teamFile("AUS"), australia);
+            // No further key into a window that is gone.
+            ASSERT_TRUE(t.form.isVisible());
+        }
+    }
 }

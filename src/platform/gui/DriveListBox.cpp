@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStorageInfo>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -74,6 +75,15 @@ void DriveListBox::setDrive(const QString& path)
     const int index = findData(driveOf(path));
     if (index >= 0)
         setCurrentIndex(index);
+}
+
+void DriveListBox::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    // The list that a set-up window starts on shows that it has the keys, as a Windows drive list does,
+    // where Qt's styles would wait for a key to move the focus first.
+    if (hasFocus())
+        option->state |= QStyle::State_KeyboardFocusChange;
 }
 
 QString DriveListBox::driveOf(const QString& path) const

@@ -31,6 +31,9 @@ public:
 
 signals:
     void changed();
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override;
 };
 
 } // namespace platform

@@ -1,11 +1,8 @@
 #include "packinstall/liverybox/Form2.h"
 #include "packinstall/liverybox/Form3.h"
 #include "packinstall/liverybox/LiveryboxRun.h"
-#include "support/ArchiveMaker.h"
 #include "support/Keys.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,24 +14,6 @@ using liveryboxtest::LiveryboxRun;
 using testsupport::child;
 
 namespace {
-
-// The install window, for India's one-day kit, of a pack holding a kit picture.
-QWidget* installWindow(LiveryboxRun& run)
-{
-    QImage kit(32, 24, QImage::Format_RGB32);
-    kit.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    kit.save(&buffer, "PNG");
-    const QString pack = run.packPath("kit.zip");
-    EXPECT_TRUE(testsupport::writeArchive(pack, {{"kit01.png", png}}));
-    run.toTeamWindow();
-    run.pickTeam("India");
-    run.choosePack(pack);
-    EXPECT_TRUE(run.boxes.shown().isEmpty()) << run.boxes.texts().join('|').toStdString();
-    return run.form3();
-}
 
 struct Press
 {
@@ -82,12 +61,14 @@ TEST(LiveryboxKeys, ReturnAndEnterPressTheFocusedButtonOnce)
              EXPECT_EQ(run.boxes.texts(), QStringList{"Select Team"});
              EXPECT_TRUE(run.dialogs.shown().isEmpty());
          }},
-        {"install window, preview", installWindow, "Command2", testsupport::returnKey,
+        {"install window, preview", [](LiveryboxRun& run) { return run.toInstallWindow(); }, "Command2",
+         testsupport::returnKey,
          [](const LiveryboxRun& run) {
              EXPECT_TRUE(child<QLabel>(run.form3(), "Label1")->isVisible());
              EXPECT_TRUE(run.boxes.shown().isEmpty());
          }},
-        {"install window, install", installWindow, "Command1", testsupport::keypadEnter,
+        {"install window, install", [](LiveryboxRun& run) { return run.toInstallWindow(); }, "Command1",
+         testsupport::keypadEnter,
          [](const LiveryboxRun& run) {
              EXPECT_EQ(run.boxes.texts(), QStringList{"Selected Team Kit has been installed successfully!"});
              EXPECT_EQ(run.ended.count(), 1);

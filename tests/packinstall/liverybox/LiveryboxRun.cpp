@@ -2,8 +2,10 @@
 
 #include "packinstall/liverybox/Form2.h"
 #include "packinstall/liverybox/Form3.h"
+#include "support/ArchiveMaker.h"
 #include "support/ComboPicks.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -78,6 +80,23 @@ void LiveryboxRun::clickPreview()
 void LiveryboxRun::clickInstall()
 {
     QTest::mouseClick(testsupport::child<QPushButton>(form3(), "Command1"), Qt::LeftButton);
+}
+
+QWidget* LiveryboxRun::toInstallWindow()
+{
+    QImage kit(32, 24, QImage::Format_RGB32);
+    kit.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    kit.save(&buffer, "PNG");
+    const QString pack = packPath("kit.zip");
+    EXPECT_TRUE(testsupport::writeArchive(pack, {{"kit01.png", png}}));
+    toTeamWindow();
+    pickTeam("India");
+    choosePack(pack);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('|').toStdString();
+    return form3();
 }
 
 QLabel* LiveryboxRun::picture(QWidget* window) const

@@ -46,6 +46,8 @@ public:
     void pickTeam(const QString& team);
     // "Select Kit Pack to Install" answered with `pack`.
     void choosePack(const QString& pack);
+    // On to the install window, for India's one-day kit, of a pack holding a kit picture.
+    QWidget* toInstallWindow();
     void clickPreview();
     void clickInstall();
     QLabel* picture(QWidget* window) const;

@@ -209,34 +209,6 @@ TEST(LiveryboxSetupWindow, TheArrowKeysPickAKitType)
     EXPECT_EQ(run.form2()->kitType(), "ODI Kits");
 }
 
-TEST(LiveryboxSetupWindow, TheTabKeyGoesDownTheColumn)
-{
-    struct Case
-    {
-        bool configured;
-        QStringList order;
-    };
-    const Case cases[] = {{false, {"Drive1", "Dir1", "cmb1", "Command1", "Drive1"}},
-                          {true, {"cmb1", "Command1", "cmb1"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.configured ? "configured" : "unconfigured");
-        LiveryboxRun run;
-        run.start(c.configured);
-        run.form1.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&run.form1));
-        QStringList visited;
-        for (int k = 0; k < c.order.size(); ++k) {
-            // The control that holds the focus, or whose part does (a list's edit field).
-            QWidget* focused = QApplication::focusWidget();
-            while (focused && focused->parentWidget() != &run.form1)
-                focused = focused->parentWidget();
-            visited.append(focused ? focused->objectName() : QString());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        EXPECT_EQ(visited, c.order);
-    }
-}
-
 TEST(LiveryboxTeamWindow, ItListsTheTeamsAndAsksForOneBeforeAPack)
 {
     LiveryboxRun run;
