@@ -432,19 +432,36 @@ void readExtraRecords(QByteArrayView area, QByteArray* name, std::optional<QByte
     }
 }
 
-// Whether any record of the extra area is an encryption record, going by the records' own sizes.
-bool encryptionRecord(QByteArrayView area)
+// The extra area's records as the RAR tool writes them, each found by its own size: libarchive reads them
+// field by field, and after a record larger than its fields reads on in its padding and misses what comes
+// behind it.
+struct SizedRecords
 {
+    bool encrypted = false;
+    std::optional<QByteArray> blake2sp;
+};
+
+SizedRecords sizedRecords(QByteArrayView area)
+{
+    SizedRecords found;
     for (Fields records(area); records.remaining() > 0;) {
         quint64 recordSize = 0;
         QByteArrayView record;
-        quint64 recordType = 0;
-        if (!records.vint(&recordSize) || !records.bytes(recordSize, &record) || !Fields(record).vint(&recordType))
-            return false;
-        if (recordType == Rar5EncryptionRecord)
-            return true;
+        if (!records.vint(&recordSize) || !records.bytes(recordSize, &record))
+            break;
+        Fields fields(record);
+        quint64 type = 0;
+        quint64 hashType = 0;
+        QByteArrayView hash;
+        if (!fields.vint(&type))
+            break;
+        if (type == Rar5EncryptionRecord)
+            found.encrypted = true;
+        if (type == Rar5HashRecord && fields.vint(&hashType) && hashType == Rar5Blake2sp
+            && fields.bytes(blake2spSize, &hash))
+            found.blake2sp = hash.toByteArray();
     }
-    return false;
+    return found;
 }
 
 // Whether the bytes at the end of a RAR 5 archive, too few for libarchive to parse, already show the start
@@ -688,7 +705,11 @@ Outcome RarHeaders::readRar5(quint64 at, Header* header)
         if (fileFlags & Rar5FileCrc)
             header->crc = crc;
         readExtraRecords(extraArea, &header->name, &header->blake2sp);
-        header->encrypted = encryptionRecord(extraArea);
+        // The hash the RAR tool stored; where the records' sizes give none, the one libarchive reads.
+        const SizedRecords sized = sizedRecords(extraArea);
+        if (sized.blake2sp)
+            header->blake2sp = sized.blake2sp;
+        header->encrypted = sized.encrypted;
         header->splitBefore = flags & Rar5SplitBefore;
         header->splitAfter = flags & Rar5SplitAfter;
         header->beyond = after(headerStart + size, dataSize, fileSize, &header->next);

@@ -108,6 +108,15 @@ RarEntry hashed(const QByteArray& name, const QByteArray& data)
     return {.name = name, .data = data, .withCrc = false, .withBlake2sp = true};
 }
 
+// The same behind a time record that declares more bytes than its fields fill: libarchive reads the
+// records field by field, takes the rest of the time record for a record of no type, and never sees the hash.
+RarEntry hashedBehindPaddedTime(const QByteArray& name, const QByteArray& data)
+{
+    RarEntry entry = hashed(name, data);
+    entry.timePadding = 3;
+    return entry;
+}
+
 const QByteArray rar5End = testsupport::rar5Header(5, 0, testsupport::rar5Number(0));
 
 // The first of two RAR 5 volumes, the second one after it in the same file; libarchive reads on into the
@@ -217,6 +226,11 @@ const HostileCase hostileCases[] = {
          return damaged(rar5Archive({hashed("kit01.png", newKit), hashed("kit02.png", "second kit")}), "second kit");
      },
      "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
+    {"stored RAR 5 hashed with BLAKE2sp behind a padded time record, whose data changed after packing",
+     [](const QString&) {
+         return damaged(rar5Archive({hashedBehindPaddedTime("kit01.png", newKit)}), "must not land");
+     },
+     "The entry \"kit01.png\" is damaged: its content does not match its checksum."},
     // libarchive ends it at a header cut short as if it were the end, and would install the rest.
     {"RAR 4 cut inside a block's first bytes",
      [](const QString&) {
@@ -666,7 +680,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      return rar5Archive({hashed("kit01.png", "kit"), hashed("sub/empty.png", "")});
                  },
-                 {{"kit01.png", "kit"}, {"sub", "<folder>"}, {"sub/empty.png", ""}}}),
+                 {{"kit01.png", "kit"}, {"sub", "<folder>"}, {"sub/empty.png", ""}}},
+        GoodPack{"stored RAR 5 hashed with BLAKE2sp behind a padded time record",
+                 [] {
+                     return rar5Archive({hashedBehindPaddedTime("kit01.png", "kit")});
+                 },
+                 {{"kit01.png", "kit"}}}),
     [](const auto& info) { return testsupport::caseName(info.param.title); });
 
 // A damaged pack refused earlier in the same run can leave ENOMEM in errno (libarchive asking for exabytes);

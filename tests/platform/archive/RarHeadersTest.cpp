@@ -267,6 +267,13 @@ const WellFormed wellFormed[] = {
     {"RAR 5 end header cut to 2 bytes",
      [] { return testsupport::rar5Archive({{"a.png", "a"}}).chopped(8 - 2); },
      {{"a.png", crcOf("a")}}},
+    // libarchive reads the padding as a record of no type and skips the rest; the RAR tool goes by sizes.
+    {"RAR 5 hash record behind a time record larger than its fields",
+     [] {
+         return testsupport::rar5Archive(
+             {{.name = "a.png", .data = "a", .withCrc = false, .withBlake2sp = true, .timePadding = 3}});
+     },
+     {{"a.png", std::nullopt, false, false, testsupport::blake2spOf("a")}}},
     {"RAR 5 mark header where a header should be",
      [] {
          return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a")) + rar5Header(0, 0, {})
