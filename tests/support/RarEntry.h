@@ -19,8 +19,8 @@ struct RarEntry
                      // name beyond ASCII as its tool stores Unicode names, unless rawName
     QByteArray data; // a link's target for Symlink
     Kind kind = File;
-    bool encrypted = false;    // flagged only: the data stays plain
-    bool continues = false;    // split: as much again is in the next volume
+    bool encrypted = false; // flagged only: the data stays plain
+    bool continues = false; // split: as much again is in the next volume
     // Split: this part goes on with a file whose parts before it hold this content. A part before the
     // last stores the checksums of its own data, the last part those of the whole file.
     std::optional<QByteArray> partsBefore = std::nullopt;

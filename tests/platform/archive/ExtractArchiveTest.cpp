@@ -464,7 +464,8 @@ TEST_F(Unpacking, BytesTooFewForAHeaderAfterTheLastFileEndThePackUnlessAFileHead
             ASSERT_EQ(error, "");
             if (!tail.installs) {
                 expectRefusedChangingNothing(
-                    tail.archive, "The archive is damaged after \"kit02.png\". A header runs past the end of the file.");
+                    tail.archive,
+                    "The archive is damaged after \"kit02.png\". A header runs past the end of the file.");
                 continue;
             }
             writeBytes(pack, tail.archive);
@@ -682,9 +683,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{"kit01.png", "kit"}, {"sub", "<folder>"}, {"sub/empty.png", ""}}},
         GoodPack{"stored RAR 5 hashed with BLAKE2sp behind a padded time record",
-                 [] {
-                     return rar5Archive({hashedBehindPaddedTime("kit01.png", "kit")});
-                 },
+                 [] { return rar5Archive({hashedBehindPaddedTime("kit01.png", "kit")}); },
                  {{"kit01.png", "kit"}}}),
     [](const auto& info) { return testsupport::caseName(info.param.title); });
 

@@ -262,10 +262,14 @@ const WellFormed wellFormed[] = {
      false},
     // libarchive parses no header from fewer bytes, and ends the archive there.
     {"RAR 4 end block cut to 3 bytes",
-     [] { return testsupport::rar4Archive({{"a.png", "a"}}).chopped(7 - 3); },
+     [] {
+         return testsupport::rar4Archive({{"a.png", "a"}}).chopped(7 - 3);
+     },
      {{"a.png", crcOf("a")}}},
     {"RAR 5 end header cut to 2 bytes",
-     [] { return testsupport::rar5Archive({{"a.png", "a"}}).chopped(8 - 2); },
+     [] {
+         return testsupport::rar5Archive({{"a.png", "a"}}).chopped(8 - 2);
+     },
      {{"a.png", crcOf("a")}}},
     // libarchive reads the padding as a record of no type and skips the rest; the RAR tool goes by sizes.
     {"RAR 5 hash record behind a time record larger than its fields",
