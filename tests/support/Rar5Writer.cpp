@@ -11,8 +11,17 @@ enum : quint64 { MainHeader = 1, FileHeader = 2, ServiceHeader = 3, EndHeader = 
 enum : quint64 { ExtraArea = 0x0001, DataArea = 0x0002, SplitBefore = 0x0008, SplitAfter = 0x0010 };
 enum : quint64 { Directory = 0x0001, TimeField = 0x0002, CrcField = 0x0004 };
 enum : quint64 { HostWindows = 0, HostUnix = 1 };
-enum : quint64 { EncryptionRecord = 0x01, HashRecord = 0x02, VersionRecord = 0x04, RedirectionRecord = 0x05 };
+enum : quint64 {
+    EncryptionRecord = 0x01,
+    HashRecord = 0x02,
+    TimeRecord = 0x03,
+    VersionRecord = 0x04,
+    RedirectionRecord = 0x05
+};
 enum : quint64 { Blake2sp = 0, UnixSymlink = 1 };
+enum : quint64 { UnixTime = 0x01, ModificationTime = 0x02 };
+
+constexpr quint32 modified = 1744610880; // 2025-04-14 06:08 UTC
 
 void put32(QByteArray& out, quint32 value)
 {
@@ -26,10 +35,15 @@ QByteArray record(quint64 type, const QByteArray& fields)
     return rar5Number(quint64(body.size())) + body;
 }
 
-// In the order of their types, as the RAR tool writes them.
+// In the order of their types, as the RAR tool writes them, but for a padded time record.
 QByteArray extraRecords(const RarEntry& entry, const QByteArray& data)
 {
     QByteArray extra;
+    if (entry.timePadding > 0) {
+        QByteArray time = rar5Number(UnixTime | ModificationTime);
+        put32(time, modified);
+        extra += record(TimeRecord, time + QByteArray(entry.timePadding, '\0'));
+    }
     if (entry.encrypted) {
         // Version 0, no password check, 2^15 key rounds, a salt and an initialisation vector.
         extra += record(EncryptionRecord,
@@ -63,7 +77,7 @@ QByteArray fileHeader(const RarEntry& entry)
     QByteArray fields = rar5Number((folder ? quint64(Directory) : 0) | TimeField | (withCrc ? quint64(CrcField) : 0));
     fields += rar5Number(quint64(wholeSize(part)));
     fields += rar5Number(windows ? (folder ? 0x10 : 0x20) : unixMode(entry.kind));
-    put32(fields, 1744610880); // 2025-04-14 06:08 UTC
+    put32(fields, modified);
     if (withCrc)
         put32(fields, crc32Of(checkedContent(part)));
     fields += rar5Number(0); // version 0, stored

@@ -19,8 +19,8 @@ struct RarEntry
                      // name beyond ASCII as its tool stores Unicode names, unless rawName
     QByteArray data; // a link's target for Symlink
     Kind kind = File;
-    bool encrypted = false;    // flagged only: the data stays plain
-    bool continues = false;    // split: as much again is in the next volume
+    bool encrypted = false; // flagged only: the data stays plain
+    bool continues = false; // split: as much again is in the next volume
     // Split: this part goes on with a file whose parts before it hold this content. A part before the
     // last stores the checksums of its own data, the last part those of the whole file.
     std::optional<QByteArray> partsBefore = std::nullopt;
@@ -28,6 +28,8 @@ struct RarEntry
     bool withBlake2sp = false; // RAR 5: a hash record stores the data's BLAKE2sp hash (the RAR tool's -htb
                                // writes it in place of the CRC-32: withCrc false)
     quint64 version = 0;       // RAR 5: a file version record gives this copy of the file that number; 0: none
+    qsizetype timePadding = 0; // RAR 5: a time record goes first, declaring this many zero bytes more than its
+                               // fields fill; libarchive reads them as the next record and misses the rest
     bool rawName = false;      // RAR 4: the name's bytes stored as given without the Unicode flag, as older
                                // packers store a name in a DOS code page
 };

@@ -12,6 +12,11 @@ namespace {
 const QByteArrayView rar4Signature("Rar!\x1A\x07\x00", 7);
 constexpr quint64 rar5SignatureSize = 8;
 
+// libarchive parses no RAR 4 header from fewer bytes than a block's base, nor a RAR 5 one from fewer than
+// the header's CRC and the eight bytes it reads ahead for the size: it ends the archive there.
+constexpr qsizetype rar4FewestParsed = 7;
+constexpr qsizetype rar5FewestParsed = 4 + 8;
+
 // libarchive refuses a larger RAR 5 header; reading no more keeps a hostile size from costing memory.
 constexpr quint64 rar5HeaderLimit = 2 * 1024 * 1024;
 constexpr qsizetype blake2spSize = 32;
@@ -427,19 +432,46 @@ void readExtraRecords(QByteArrayView area, QByteArray* name, std::optional<QByte
     }
 }
 
-// Whether any record of the extra area is an encryption record, going by the records' own sizes.
-bool encryptionRecord(QByteArrayView area)
+// The extra area's records as the RAR tool writes them, each found by its own size: libarchive reads them
+// field by field, and after a record larger than its fields reads on in its padding and misses what comes
+// behind it.
+struct SizedRecords
 {
+    bool encrypted = false;
+    std::optional<QByteArray> blake2sp;
+};
+
+SizedRecords sizedRecords(QByteArrayView area)
+{
+    SizedRecords found;
     for (Fields records(area); records.remaining() > 0;) {
         quint64 recordSize = 0;
         QByteArrayView record;
-        quint64 recordType = 0;
-        if (!records.vint(&recordSize) || !records.bytes(recordSize, &record) || !Fields(record).vint(&recordType))
-            return false;
-        if (recordType == Rar5EncryptionRecord)
-            return true;
+        if (!records.vint(&recordSize) || !records.bytes(recordSize, &record))
+            break;
+        Fields fields(record);
+        quint64 type = 0;
+        quint64 hashType = 0;
+        QByteArrayView hash;
+        if (!fields.vint(&type))
+            break;
+        if (type == Rar5EncryptionRecord)
+            found.encrypted = true;
+        if (type == Rar5HashRecord && fields.vint(&hashType) && hashType == Rar5Blake2sp
+            && fields.bytes(blake2spSize, &hash))
+            found.blake2sp = hash.toByteArray();
     }
-    return false;
+    return found;
+}
+
+// Whether the bytes at the end of a RAR 5 archive, too few for libarchive to parse, already show the start
+// of a file header: the header's CRC, its size and the file header's type.
+bool rar5ShowsFileHeader(QByteArrayView tail)
+{
+    Fields fields(tail);
+    quint64 size = 0;
+    quint64 type = 0;
+    return fields.skip(4) && fields.vint(&size) && fields.vint(&type) && type == Rar5File;
 }
 
 } // namespace
@@ -533,11 +565,11 @@ void RarHeaders::readOn(Entry* entry, bool startsHere, const QByteArray& key)
 Outcome RarHeaders::readRar4(quint64 at, Header* header)
 {
     const quint64 fileSize = m_window->size();
-    if (at == fileSize)
-        return Outcome::success(); // libarchive ends an archive without an end-of-archive block here
-    QByteArrayView base;
-    if (!m_window->view(at, 7, &base))
-        return cutShort();
+    // The end, as for libarchive, unless the bytes show a file header's type: libarchive would never return
+    // that file. An archive made without an end-of-archive block ends here too.
+    const QByteArrayView base = m_window->upTo(at, rar4FewestParsed);
+    if (base.size() < rar4FewestParsed)
+        return base.size() > 2 && quint8(base[2]) == Rar4File ? cutShort() : Outcome::success();
     Fields fields(base);
     quint16 crc = 0;
     quint8 type = 0;
@@ -616,12 +648,12 @@ Outcome RarHeaders::readRar4(quint64 at, Header* header)
 Outcome RarHeaders::readRar5(quint64 at, Header* header)
 {
     const quint64 fileSize = m_window->size();
-    if (at == fileSize)
+    // The header's CRC, then its size: a number of at most 10 bytes; then its type.
+    const QByteArrayView start = m_window->upTo(at, 4 + 10 + 10);
+    // The end, as for libarchive, unless the bytes show a file header: libarchive would never return that
+    // file. No whole file header fits in so few bytes.
+    if (start.size() < rar5FewestParsed && !rar5ShowsFileHeader(start))
         return Outcome::success();
-    // The header's CRC, then its size: a number of at most 10 bytes.
-    const QByteArrayView start = m_window->upTo(at, 4 + 10);
-    if (start.size() < 4 + 1)
-        return cutShort();
     Fields sizeField(start.sliced(4));
     quint64 size = 0;
     if (!sizeField.vint(&size))
@@ -673,7 +705,11 @@ Outcome RarHeaders::readRar5(quint64 at, Header* header)
         if (fileFlags & Rar5FileCrc)
             header->crc = crc;
         readExtraRecords(extraArea, &header->name, &header->blake2sp);
-        header->encrypted = encryptionRecord(extraArea);
+        // The hash the RAR tool stored; where the records' sizes give none, the one libarchive reads.
+        const SizedRecords sized = sizedRecords(extraArea);
+        if (sized.blake2sp)
+            header->blake2sp = sized.blake2sp;
+        header->encrypted = sized.encrypted;
         header->splitBefore = flags & Rar5SplitBefore;
         header->splitAfter = flags & Rar5SplitAfter;
         header->beyond = after(headerStart + size, dataSize, fileSize, &header->next);

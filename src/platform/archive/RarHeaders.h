@@ -42,9 +42,10 @@ public:
     RarHeaders(const RarHeaders&) = delete;
     RarHeaders& operator=(const RarHeaders&) = delete;
 
-    // The entry libarchive's reader returns next into `entry`, or `atEnd` after the last one: at the end of
-    // the file or at the end-of-archive header. A header that the walk cannot make sense of, or that is cut
-    // short, fails this call and every later one.
+    // The entry libarchive's reader returns next into `entry`, or `atEnd` after the last one: at the
+    // end-of-archive header, or where fewer bytes are left than libarchive parses a header from (7 in RAR 4,
+    // 12 in RAR 5) and they do not show the start of a file header. A header that the walk cannot make sense
+    // of, or that is cut short, fails this call and every later one.
     Outcome next(Entry* entry, bool* atEnd);
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/archive/ExtractArchive.h"
 
+#include "LibarchiveRead.h"
+
 #include "support/ArchiveMaker.h"
 #include "support/CaseNames.h"
 #include "support/Checksums.h"
@@ -104,6 +106,15 @@ const QByteArray newKit = "new kit, which must not land";
 RarEntry hashed(const QByteArray& name, const QByteArray& data)
 {
     return {.name = name, .data = data, .withCrc = false, .withBlake2sp = true};
+}
+
+// The same behind a time record that declares more bytes than its fields fill: libarchive reads the
+// records field by field, takes the rest of the time record for a record of no type, and never sees the hash.
+RarEntry hashedBehindPaddedTime(const QByteArray& name, const QByteArray& data)
+{
+    RarEntry entry = hashed(name, data);
+    entry.timePadding = 3;
+    return entry;
 }
 
 const QByteArray rar5End = testsupport::rar5Header(5, 0, testsupport::rar5Number(0));
@@ -215,6 +226,11 @@ const HostileCase hostileCases[] = {
          return damaged(rar5Archive({hashed("kit01.png", newKit), hashed("kit02.png", "second kit")}), "second kit");
      },
      "The entry \"kit02.png\" is damaged: its content does not match its checksum."},
+    {"stored RAR 5 hashed with BLAKE2sp behind a padded time record, whose data changed after packing",
+     [](const QString&) {
+         return damaged(rar5Archive({hashedBehindPaddedTime("kit01.png", newKit)}), "must not land");
+     },
+     "The entry \"kit01.png\" is damaged: its content does not match its checksum."},
     // libarchive ends it at a header cut short as if it were the end, and would install the rest.
     {"RAR 4 cut inside a block's first bytes",
      [](const QString&) {
@@ -456,6 +472,69 @@ TEST_F(Unpacking, NamesAWindowsFolderCannotHoldAreRefusedInEveryFormat)
         for (const RefusedName& refused : namesWindowsCannotHold) {
             SCOPED_TRACE(std::string(format) + ": " + refused.name.toStdString());
             expectRefusedChangingNothing(archive(refused.name), refused.reason);
+        }
+    }
+}
+
+// Bytes after the last file too few for libarchive to parse a header from (fewer than 7 in RAR 4, 12 in
+// RAR 5): libarchive ends the pack there and returns every file, and so does the walk, unless the bytes
+// already show the start of a file header, a file that libarchive would never return.
+TEST_F(Unpacking, BytesTooFewForAHeaderAfterTheLastFileEndThePackUnlessAFileHeaderStartsThere)
+{
+    struct Tail
+    {
+        std::string title;
+        QByteArray archive;
+        bool installs;
+    };
+    const QList<RarEntry> files{{"kit01.png", newKit}, {"kit02.png", "two"}};
+    for (const RarWriter& w : rarWriters) {
+        const QByteArray two = w.archive(files);
+        const QByteArray three = w.archive(files + QList<RarEntry>{{"kit03.png", "three"}});
+        const qsizetype endSize = w.version == 4 ? 7 : 8;
+        const qsizetype fewest = w.version == 4 ? 7 : 12;
+        const qsizetype typeAt = w.version == 4 ? 2 : 5; // a header's type, after its CRC (and RAR 5's size)
+        // Where the end-of-archive header starts, and in `three` the third file header.
+        const qsizetype end = two.size() - endSize;
+        ASSERT_EQ(three.first(end), two.first(end));
+        ASSERT_EQ(quint8(two[end + typeAt]), w.version == 4 ? 0x7B : 0x05);
+        ASSERT_EQ(quint8(three[end + typeAt]), w.version == 4 ? 0x74 : 0x02);
+
+        QList<Tail> tails;
+        for (qsizetype cut = 1; cut <= endSize; ++cut)
+            tails.append({"end header cut " + std::to_string(cut) + " bytes short", two.chopped(cut), true});
+        // libarchive parses a whole RAR 4 end block, and refuses it damaged: each byte of one cut a byte short;
+        // RAR 5's it never parses: its size, type and flags.
+        const QByteArray endLeft = w.version == 4 ? two.chopped(1) : two;
+        for (const qsizetype at : w.version == 4 ? QList<qsizetype>{0, 1, 2, 3, 4, 5} : QList<qsizetype>{4, 5, 6}) {
+            QByteArray bytes = endLeft;
+            bytes[end + at] = char(bytes[end + at] ^ 0xFF);
+            tails.append({"end header's byte " + std::to_string(at) + " damaged", bytes, true});
+        }
+        for (qsizetype kept = 1; kept < fewest; ++kept)
+            tails.append({"third file header cut to " + std::to_string(kept) + " bytes", three.first(end + kept),
+                          kept <= typeAt});
+
+        for (const Tail& tail : tails) {
+            SCOPED_TRACE(std::string(w.name) + ": " + tail.title);
+            QString error;
+            QList<QByteArray> names;
+            for (const testsupport::ReadEntry& entry : testsupport::readByLibarchive(tail.archive, &error, false))
+                names.append(entry.name);
+            ASSERT_EQ(names, (QList<QByteArray>{"kit01.png", "kit02.png"}));
+            ASSERT_EQ(error, "");
+            if (!tail.installs) {
+                expectRefusedChangingNothing(
+                    tail.archive,
+                    "The archive is damaged after \"kit02.png\". A header runs past the end of the file.");
+                continue;
+            }
+            writeBytes(pack, tail.archive);
+            const QString fresh = uniforms + "/srilanka";
+            const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
+            EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+            EXPECT_EQ(treeOf(fresh), (QMap<QString, QByteArray>{{"kit01.png", newKit}, {"kit02.png", "two"}}));
+            ASSERT_TRUE(!QFileInfo::exists(fresh) || QDir(fresh).removeRecursively());
         }
     }
 }
@@ -706,7 +785,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      return rar5Archive({hashed("kit01.png", "kit"), hashed("sub/empty.png", "")});
                  },
-                 {{"kit01.png", "kit"}, {"sub", "<folder>"}, {"sub/empty.png", ""}}}),
+                 {{"kit01.png", "kit"}, {"sub", "<folder>"}, {"sub/empty.png", ""}}},
+        GoodPack{"stored RAR 5 hashed with BLAKE2sp behind a padded time record",
+                 [] { return rar5Archive({hashedBehindPaddedTime("kit01.png", "kit")}); },
+                 {{"kit01.png", "kit"}}}),
     [](const auto& info) { return testsupport::caseName(info.param.title); });
 
 // A damaged pack refused earlier in the same run can leave ENOMEM in errno (libarchive asking for exabytes);

@@ -1,18 +1,22 @@
 // libarchive's own RAR test archives, which no one here wrote, each unpacked as a user's pack would be.
 // libarchive-alone.tsv beside them says what libarchive alone does with each: an archive it reads
 // cleanly unpacks as libarchive reads it, or is refused for a rule that every pack must keep; one it
-// cannot read is refused with nothing left behind.
+// cannot read is refused with nothing left behind. What libarchive alone unpacks from each archive that
+// unpacks is recorded in libarchive-contents.tsv beside this file, and each test decodes an archive once:
+// the product is held to the record in one test, libarchive alone in another.
 #include "platform/archive/ExtractArchive.h"
 #include "platform/archive/RarHeaders.h"
 
 #include "LibarchiveRead.h"
 
 #include "support/CaseNames.h"
+#include "support/Checksums.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <archive_entry.h>
@@ -30,6 +34,7 @@ namespace {
 using Tree = QMap<QString, QByteArray>;
 
 const QString corpus = QStringLiteral(LIBARCHIVE_CORPUS);
+const QString contentsTable = QStringLiteral(LIBARCHIVE_CONTENTS);
 
 // What an archive that libarchive reads cleanly comes to.
 enum class Clean {
@@ -129,6 +134,47 @@ std::vector<CorpusFile> cleanArchivesListed()
     return files;
 }
 
+std::vector<CorpusFile> unpackedArchives()
+{
+    std::vector<CorpusFile> files;
+    for (const auto& [name, rule] : cleanArchives) {
+        if (rule == Clean::Unpacked)
+            files.push_back({name, true});
+    }
+    return files;
+}
+
+// The rows of libarchive-contents.tsv for `tree`, unpacked from `archive`: archive, path, then "folder"
+// and "-" for a folder, or the file's size and CRC-32.
+QStringList contentRows(const QString& archive, const Tree& tree)
+{
+    QStringList rows;
+    for (auto entry = tree.cbegin(); entry != tree.cend(); ++entry) {
+        const bool folder = entry.value() == "<folder>";
+        const QString size = folder ? QStringLiteral("folder") : QString::number(entry.value().size());
+        const QString crc = folder
+            ? QStringLiteral("-")
+            : QStringLiteral("%1").arg(testsupport::crc32Of(entry.value()), 8, 16, QLatin1Char('0'));
+        rows.append(QStringList{archive, entry.key(), size, crc}.join(QLatin1Char('\t')));
+    }
+    return rows;
+}
+
+// The rows libarchive-contents.tsv records, all of them or those of one archive.
+QStringList recordedRows(const QString& archive = {})
+{
+    QFile table(contentsTable);
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList rows;
+    while (!table.atEnd()) {
+        const QString row = QString::fromUtf8(table.readLine()).chopped(1);
+        if (!row.startsWith(QLatin1Char('#')) && (archive.isEmpty() || row.startsWith(archive + QLatin1Char('\t'))))
+            rows.append(row);
+    }
+    return rows;
+}
+
 std::string testName(const ::testing::TestParamInfo<CorpusFile>& info)
 {
     return info.param.name.isEmpty() ? "table_missing" : testsupport::caseName(info.param.name);
@@ -180,11 +226,9 @@ TEST_P(LibarchiveCorpus, UnpacksWhatLibarchiveReadsCleanlyAndRefusesTheRestWithN
 
     if (file.clean && rule->second == Clean::Unpacked) {
         ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
-        QString error;
-        Tree expected = readByLibarchive(archivePath(), &error);
-        ASSERT_EQ(error, "");
-        expected.insert("kit01.png", "old kit");
-        EXPECT_EQ(treeOf(destination), expected);
+        Tree unpacked = treeOf(destination);
+        EXPECT_EQ(unpacked.take("kit01.png"), "old kit");
+        EXPECT_EQ(contentRows(file.name, unpacked), recordedRows(file.name));
         return;
     }
     EXPECT_FALSE(outcome.ok());
@@ -227,6 +271,22 @@ TEST_P(LibarchiveCorpusClean, WalkNamesEveryEntryAsLibarchiveDoes)
 
 INSTANTIATE_TEST_SUITE_P(Libarchive, LibarchiveCorpusClean, ::testing::ValuesIn(cleanArchivesListed()), testName);
 
+class LibarchiveCorpusContents : public LibarchiveCorpus
+{
+};
+
+// The record is what libarchive alone unpacks; where it is not, the rows libarchive gives are printed.
+TEST_P(LibarchiveCorpusContents, AreWhatLibarchiveAloneUnpacks)
+{
+    QString error;
+    const Tree read = readByLibarchive(archivePath(), &error);
+    ASSERT_EQ(error, "");
+    const QStringList rows = contentRows(GetParam().name, read);
+    EXPECT_EQ(rows, recordedRows(GetParam().name)) << "libarchive alone gives:\n" << rows.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Libarchive, LibarchiveCorpusContents, ::testing::ValuesIn(unpackedArchives()), testName);
+
 TEST(LibarchiveCorpusTable, ListsEveryFileBesideIt)
 {
     QStringList files = QDir(corpus).entryList(QDir::Files, QDir::Name);
@@ -238,6 +298,19 @@ TEST(LibarchiveCorpusTable, ListsEveryFileBesideIt)
         listed.append(file.name);
     listed.sort();
     EXPECT_EQ(listed, files);
+}
+
+TEST(LibarchiveCorpusTable, ContentsRecordEveryArchiveThatUnpacksAndNoOther)
+{
+    const QStringList rows = recordedRows();
+    ASSERT_FALSE(rows.isEmpty()) << contentsTable.toStdString() << " is missing or empty";
+    QSet<QString> recorded;
+    for (const QString& row : rows)
+        recorded.insert(row.section(QLatin1Char('\t'), 0, 0));
+    QSet<QString> unpacked;
+    for (const CorpusFile& file : unpackedArchives())
+        unpacked.insert(file.name);
+    EXPECT_EQ(recorded, unpacked);
 }
 
 } // namespace

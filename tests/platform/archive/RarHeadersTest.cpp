@@ -260,6 +260,24 @@ const WellFormed wellFormed[] = {
      },
      {{"a.png", crcOf("a")}},
      false},
+    // libarchive parses no header from fewer bytes, and ends the archive there.
+    {"RAR 4 end block cut to 3 bytes",
+     [] {
+         return testsupport::rar4Archive({{"a.png", "a"}}).chopped(7 - 3);
+     },
+     {{"a.png", crcOf("a")}}},
+    {"RAR 5 end header cut to 2 bytes",
+     [] {
+         return testsupport::rar5Archive({{"a.png", "a"}}).chopped(8 - 2);
+     },
+     {{"a.png", crcOf("a")}}},
+    // libarchive reads the padding as a record of no type and skips the rest; the RAR tool goes by sizes.
+    {"RAR 5 hash record behind a time record larger than its fields",
+     [] {
+         return testsupport::rar5Archive(
+             {{.name = "a.png", .data = "a", .withCrc = false, .withBlake2sp = true, .timePadding = 3}});
+     },
+     {{"a.png", std::nullopt, false, false, testsupport::blake2spOf("a")}}},
     {"RAR 5 mark header where a header should be",
      [] {
          return rar5Signature() + rar5Main() + rar5File("a.png", "a", 0, crcOf("a")) + rar5Header(0, 0, {})
@@ -373,10 +391,9 @@ const Hostile hostile[] = {
     {"RAR 4 encrypted headers",
      [] { return rar4Signature() + rar4Block(0x73, 0x0080, 13, QByteArray(6, '\0')) + QByteArray(40, 'x'); },
      "The headers are encrypted.", 0},
-    {"RAR 5 cut in a header", [] { return rar5Good.first(rar5Second + 2); }, pastTheEnd, 1},
     {"RAR 5 header size past the end", [] { return rar5With(rar5Raw(rar5Number(1000), "\2\0")); }, pastTheEnd, 1},
-    {"RAR 5 header size of 0", [] { return rar5With(rar5Raw(rar5Number(0), "")); }, "A header's size is out of range.",
-     1},
+    {"RAR 5 header size of 0", [] { return rar5With(rar5Raw(rar5Number(0), QByteArray(10, '\0'))); },
+     "A header's size is out of range.", 1},
     {"RAR 5 header size beyond 2 MiB", [] { return rar5With(rar5Raw(rar5Number(3 * 1024 * 1024), "\2\0")); },
      "A header's size is out of range.", 1},
     {"RAR 5 header size of 11 bytes",
@@ -401,13 +418,12 @@ const Hostile hostile[] = {
      },
      shortFields, 1},
     {"RAR 5 file header without fields", [] { return rar5With(rar5Header(2, 0, {})); }, shortFields, 1},
-    {"RAR 5 unknown header not to skip", [] { return rar5With(rar5Header(9, 0, {})); },
+    {"RAR 5 unknown header not to skip", [] { return rar5With(rar5Header(9, 0, QByteArray(10, '\0'))); },
      "A header is of an unknown type.", 1},
     {"RAR 5 encrypted headers", [] { return rar5With(rar5Header(4, 0, QByteArray(20, '\0'))); },
      "The headers are encrypted.", 1},
-    {"RAR 5 archive header without its flags", [] { return rar5Signature() + rar5Header(1, 0, {}); },
+    {"RAR 5 archive header without its flags", [] { return rar5Signature() + rar5Header(1, 0, {}) + rar5End(); },
      "The archive header is shorter than its own fields.", 0},
-    {"RAR 4 cut in a block's first bytes", [] { return rar4Good.first(rar4Second + 3); }, pastTheEnd, 1},
 };
 
 } // namespace
