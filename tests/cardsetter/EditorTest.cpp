@@ -6,6 +6,7 @@
 #include "platform/gui/DriveListBox.h"
 #include "support/ComboPicks.h"
 #include "support/Files.h"
+#include "support/Keys.h"
 #include "support/Permissions.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -382,22 +385,49 @@ TEST_F(EditorWindow, AboutShowsOneWindowWithCardsettersTexts)
     EXPECT_TRUE(editor.window.isEnabled());
 }
 
-TEST_F(EditorWindow, ExitAndEscCloseTheEditorAndLeaveAnOpenAboutWindow)
+// Cardsetter ends when its last window closes: the editor's "E&xit" (or Esc) leaves an open About
+// window, and the program runs on until that window is closed too.
+TEST(CardsetterEnd, ComesWithTheLastWindowTheAboutWindowIncluded)
 {
-    editor.button("cmdAbout")->click();
-    int ends = 0;
-    QObject::connect(&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended, &editor.window, [&] { ++ends; });
+    const struct
+    {
+        const char* what;
+        bool aboutOpen;
+        void (*closeEditor)(Editor&);
+    } cases[] = {
+        {"E&xit, the About window open", true, [](Editor& e) { e.button("Command2")->click(); }},
+        {"Esc, the About window open", true,
+         [](Editor& e) {
+             testsupport::activate(&e.window);
+             QTest::keyClick(e.list("cmbType"), Qt::Key_Escape);
+         }},
+        {"E&xit, no About window", false, [](Editor& e) { e.button("Command2")->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Editor editor;
+        if (c.aboutOpen)
+            editor.button("cmdAbout")->click();
+        const QPointer<about::frmAbout> aboutWindow = about::aboutWindow(suite::Program::Cardsetter);
+        ASSERT_EQ(aboutWindow != nullptr, c.aboutOpen);
 
-    editor.button("Command2")->click();
-    EXPECT_FALSE(editor.window.isVisible());
-    ASSERT_NE(about::aboutWindow(suite::Program::Cardsetter), nullptr);
-    EXPECT_TRUE(about::aboutWindow(suite::Program::Cardsetter)->isVisible());
-
-    editor.window.show();
-    editor.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor.window));
-    QTest::keyClick(editor.list("cmbType"), Qt::Key_Escape);
-    EXPECT_FALSE(editor.window.isVisible());
-    EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        int closedWithTheEditor = -1;
+        std::vector<std::function<void()>> steps = {[&] {
+            c.closeEditor(editor);
+            EXPECT_FALSE(editor.window.isVisible());
+            closedWithTheEditor = lastClosed.count();
+        }};
+        if (aboutWindow) {
+            steps.push_back([&] {
+                ASSERT_NE(aboutWindow, nullptr);
+                EXPECT_TRUE(aboutWindow->isVisible());
+                aboutWindow->close();
+            });
+        }
+        testsupport::runUntilTheProgramEnds(steps);
+        EXPECT_EQ(closedWithTheEditor, c.aboutOpen ? 0 : 1);
+        EXPECT_EQ(lastClosed.count(), 1);
+        delete aboutWindow.data();
+    }
 }

@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -492,14 +491,13 @@ TEST_F(FixturepadForm1, TheProgramEndsOnceItsAboutWindowIsClosedToo)
     ASSERT_NE(aboutWindow, nullptr);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     int closedWithTheMainWindow = -1;
-    QTimer::singleShot(0, [&] {
-        form.close();
-        closedWithTheMainWindow = lastClosed.count();
-        aboutWindow->close();
+    testsupport::runUntilTheProgramEnds({
+        [&] {
+            form.close();
+            closedWithTheMainWindow = lastClosed.count();
+        },
+        [&] { aboutWindow->close(); },
     });
-    // Should the program fail to end, the test fails instead of waiting for ever.
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(closedWithTheMainWindow, 0);
     EXPECT_EQ(lastClosed.count(), 1);
 }
