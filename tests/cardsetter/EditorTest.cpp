@@ -164,9 +164,9 @@ TEST_F(EditorWindow, ASquadFillsEveryPlaceListAndShowsTheStoredLineupOfEachType)
     items[19] = "20    The Twentieth";
     expectEveryPlaceLists(items);
 
-    for (int t = 0; t < int(cardsetter::lineupTypes.size()); ++t) {
-        SCOPED_TRACE(cardsetter::lineupTypes[t].text);
-        editor.pickType(cardsetter::lineupTypes[t].text);
+    for (int t = 0; t < cardsettertest::typeCount; ++t) {
+        SCOPED_TRACE(cardsettertest::storedTypes[t].text);
+        editor.pickType(cardsettertest::storedTypes[t].text);
         EXPECT_EQ(editor.shownPlaces(), cardsettertest::storedLineup(t));
     }
     EXPECT_TRUE(editor.boxes.shown().isEmpty());
@@ -204,7 +204,7 @@ TEST_F(EditorWindow, TeamFilesAreFoundWithoutRegardToCasePracticeIncluded)
 {
     testsupport::GameFolder& game = editor.game;
     game.writeTeamFile("ZIM", cardsettertest::squadWithLineups().name(3, "Zimbo"));
-    QFile::rename(game.teamFilePath("ZIM"), game.root() + "/data/db/zim.CTM");
+    ASSERT_TRUE(QFile::rename(game.teamFilePath("ZIM"), game.root() + "/data/db/zim.CTM"));
     game.writeTeamFile("practice", cardsettertest::squadWithLineups().name(3, "Practising"));
     testsupport::GameFolder spelt("DATA/Db");
     spelt.writeTeamFile("AWI", cardsettertest::squadWithLineups().name(3, "Spelt"));
@@ -230,12 +230,12 @@ TEST_F(EditorWindow, AFolderWithoutTheTeamFileSaysThePathIsIncorrectAndCreatesNo
 {
     const QString elsewhere = editor.game.workingFolder();
     const QString notAFile = editor.game.teamFilePath("ENG");
-    QFile::remove(notAFile);
-    QDir().mkpath(notAFile);
+    ASSERT_TRUE(QFile::remove(notAFile));
+    ASSERT_TRUE(QDir().mkpath(notAFile));
     const QString fifo = editor.game.teamFilePath("IND");
-    QFile::remove(fifo);
+    ASSERT_TRUE(QFile::remove(fifo));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    editor.game.removeTeamFile("NZL");
+    ASSERT_TRUE(editor.game.removeTeamFile("NZL"));
 
     const struct
     {
@@ -318,10 +318,9 @@ TEST_F(EditorWindow, AFileTooShortOrTooLongListsWhatItHoldsWithoutAMessage)
 TEST_F(EditorWindow, ABytePastTheSquadLeavesItsPlaceEmpty)
 {
     TeamFileBuilder squad = cardsettertest::squadWithLineups();
-    const cardsetter::LineupType& test1 = cardsetter::lineupTypes[0];
-    const cardsetter::LineupType& odi1 = cardsetter::lineupTypes[3];
-    squad.at(test1.placeOffset(2), 20).at(test1.placeOffset(15), 255);
-    squad.at(odi1.placeOffset(2), 19);
+    // "Test Line-Up 1": batting place 3 and bowling place 5; "ODI Line-Up 1": batting place 3.
+    squad.at(30, 20).at(65, 255);
+    squad.at(81, 19);
     editor.game.writeTeamFile("AST", squad);
     editor.load("AST");
 
