@@ -421,27 +421,27 @@ TEST_F(FixturepadForm1, AFileThatCannotBeOpenedIsNamedAndNoneIsCurrent)
 
 TEST_F(FixturepadForm1, SaveRefusesAFileReplacedOrDeletedSinceItsOpen)
 {
+    // Each changes the file, true when it did.
     const struct
     {
         const char* what;
-        void (*change)(const QString& path);
+        bool (*change)(const QString& path);
         bool presentAfter;
     } cases[] = {
         {"replaced",
          [](const QString& p) {
              writeFile(p + ".new", matchFile({3, 3, 3, 3}));
-             QFile::remove(p);
-             QFile::rename(p + ".new", p);
+             return QFile::remove(p) && QFile::rename(p + ".new", p);
          },
          true},
-        {"deleted", [](const QString& p) { QFile::remove(p); }, false},
+        {"deleted", [](const QString& p) { return QFile::remove(p); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.clear();
         const QString path = write("MATCH.GAM", matchFile({1, 1, 1, 1}));
         open(path);
-        c.change(path);
+        ASSERT_TRUE(c.change(path));
         pick(1, "Wet");
         save();
         EXPECT_EQ(boxes.texts(),
