@@ -16,10 +16,10 @@ testsupport::TeamFileBuilder squadWithLineups(qint64 length)
         for (int b = 15; b < 20; ++b)
             builder.byte(k, b, 0);
     }
-    for (int type = 0; type < int(cardsetter::lineupTypes.size()); ++type) {
+    for (int type = 0; type < typeCount; ++type) {
         const Places stored = storedLineup(type);
         for (int place = 0; place < cardsetter::lineupPlaces; ++place)
-            builder.at(cardsetter::lineupTypes[type].placeOffset(place), quint8(stored[place]));
+            builder.at(placeByte(type, place), quint8(stored[place]));
     }
     return builder;
 }

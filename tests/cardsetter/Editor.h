@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineupBytes.h"
+
 #include "cardsetter/LineupBlock.h"
 #include "cardsetter/frmEditor.h"
 #include "platform/gui/MessageBox.h"

@@ -6,6 +6,7 @@
 #include "platform/gui/DriveListBox.h"
 #include "support/ComboPicks.h"
 #include "support/Files.h"
+#include "support/Keys.h"
 #include "support/Permissions.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,9 +164,9 @@ TEST_F(EditorWindow, ASquadFillsEveryPlaceListAndShowsTheStoredLineupOfEachType)
     items[19] = "20    The Twentieth";
     expectEveryPlaceLists(items);
 
-    for (int t = 0; t < int(cardsetter::lineupTypes.size()); ++t) {
-        SCOPED_TRACE(cardsetter::lineupTypes[t].text);
-        editor.pickType(cardsetter::lineupTypes[t].text);
+    for (int t = 0; t < cardsettertest::typeCount; ++t) {
+        SCOPED_TRACE(cardsettertest::storedTypes[t].text);
+        editor.pickType(cardsettertest::storedTypes[t].text);
         EXPECT_EQ(editor.shownPlaces(), cardsettertest::storedLineup(t));
     }
     EXPECT_TRUE(editor.boxes.shown().isEmpty());
@@ -201,7 +204,7 @@ TEST_F(EditorWindow, TeamFilesAreFoundWithoutRegardToCasePracticeIncluded)
 {
     testsupport::GameFolder& game = editor.game;
     game.writeTeamFile("ZIM", cardsettertest::squadWithLineups().name(3, "Zimbo"));
-    QFile::rename(game.teamFilePath("ZIM"), game.root() + "/data/db/zim.CTM");
+    ASSERT_TRUE(QFile::rename(game.teamFilePath("ZIM"), game.root() + "/data/db/zim.CTM"));
     game.writeTeamFile("practice", cardsettertest::squadWithLineups().name(3, "Practising"));
     testsupport::GameFolder spelt("DATA/Db");
     spelt.writeTeamFile("AWI", cardsettertest::squadWithLineups().name(3, "Spelt"));
@@ -227,12 +230,12 @@ TEST_F(EditorWindow, AFolderWithoutTheTeamFileSaysThePathIsIncorrectAndCreatesNo
 {
     const QString elsewhere = editor.game.workingFolder();
     const QString notAFile = editor.game.teamFilePath("ENG");
-    QFile::remove(notAFile);
-    QDir().mkpath(notAFile);
+    ASSERT_TRUE(QFile::remove(notAFile));
+    ASSERT_TRUE(QDir().mkpath(notAFile));
     const QString fifo = editor.game.teamFilePath("IND");
-    QFile::remove(fifo);
+    ASSERT_TRUE(QFile::remove(fifo));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    editor.game.removeTeamFile("NZL");
+    ASSERT_TRUE(editor.game.removeTeamFile("NZL"));
 
     const struct
     {
@@ -315,10 +318,9 @@ TEST_F(EditorWindow, AFileTooShortOrTooLongListsWhatItHoldsWithoutAMessage)
 TEST_F(EditorWindow, ABytePastTheSquadLeavesItsPlaceEmpty)
 {
     TeamFileBuilder squad = cardsettertest::squadWithLineups();
-    const cardsetter::LineupType& test1 = cardsetter::lineupTypes[0];
-    const cardsetter::LineupType& odi1 = cardsetter::lineupTypes[3];
-    squad.at(test1.placeOffset(2), 20).at(test1.placeOffset(15), 255);
-    squad.at(odi1.placeOffset(2), 19);
+    // "Test Line-Up 1": batting place 3 and bowling place 5; "ODI Line-Up 1": batting place 3.
+    squad.at(30, 20).at(65, 255);
+    squad.at(81, 19);
     editor.game.writeTeamFile("AST", squad);
     editor.load("AST");
 
@@ -382,22 +384,49 @@ TEST_F(EditorWindow, AboutShowsOneWindowWithCardsettersTexts)
     EXPECT_TRUE(editor.window.isEnabled());
 }
 
-TEST_F(EditorWindow, ExitAndEscCloseTheEditorAndLeaveAnOpenAboutWindow)
+// Cardsetter ends when its last window closes: the editor's "E&xit" (or Esc) leaves an open About
+// window, and the program runs on until that window is closed too.
+TEST(CardsetterEnd, ComesWithTheLastWindowTheAboutWindowIncluded)
 {
-    editor.button("cmdAbout")->click();
-    int ends = 0;
-    QObject::connect(&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended, &editor.window, [&] { ++ends; });
+    const struct
+    {
+        const char* what;
+        bool aboutOpen;
+        void (*closeEditor)(Editor&);
+    } cases[] = {
+        {"E&xit, the About window open", true, [](Editor& e) { e.button("Command2")->click(); }},
+        {"Esc, the About window open", true,
+         [](Editor& e) {
+             testsupport::activate(&e.window);
+             QTest::keyClick(e.list("cmbType"), Qt::Key_Escape);
+         }},
+        {"E&xit, no About window", false, [](Editor& e) { e.button("Command2")->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Editor editor;
+        if (c.aboutOpen)
+            editor.button("cmdAbout")->click();
+        const QPointer<about::frmAbout> aboutWindow = about::aboutWindow(suite::Program::Cardsetter);
+        ASSERT_EQ(aboutWindow != nullptr, c.aboutOpen);
 
-    editor.button("Command2")->click();
-    EXPECT_FALSE(editor.window.isVisible());
-    ASSERT_NE(about::aboutWindow(suite::Program::Cardsetter), nullptr);
-    EXPECT_TRUE(about::aboutWindow(suite::Program::Cardsetter)->isVisible());
-
-    editor.window.show();
-    editor.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor.window));
-    QTest::keyClick(editor.list("cmbType"), Qt::Key_Escape);
-    EXPECT_FALSE(editor.window.isVisible());
-    EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        int closedWithTheEditor = -1;
+        std::vector<std::function<void()>> steps = {[&] {
+            c.closeEditor(editor);
+            EXPECT_FALSE(editor.window.isVisible());
+            closedWithTheEditor = lastClosed.count();
+        }};
+        if (aboutWindow) {
+            steps.push_back([&] {
+                ASSERT_NE(aboutWindow, nullptr);
+                EXPECT_TRUE(aboutWindow->isVisible());
+                aboutWindow->close();
+            });
+        }
+        testsupport::runUntilTheProgramEnds(steps);
+        EXPECT_EQ(closedWithTheEditor, c.aboutOpen ? 0 : 1);
+        EXPECT_EQ(lastClosed.count(), 1);
+        delete aboutWindow.data();
+    }
 }

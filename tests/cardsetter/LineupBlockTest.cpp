@@ -1,32 +1,26 @@
+#include "LineupBytes.h"
+
 #include "cardsetter/LineupBlock.h"
 #include "support/TeamFileBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 using cardsetter::Lineup;
 using cardsetter::lineupPlaces;
 using cardsetter::lineupTypes;
+using cardsettertest::placeByte;
+using cardsettertest::storedTypes;
+using cardsettertest::typeCount;
 
 TEST(LineupBlock, EachTypeHasItsBattingAndBowlingBytes)
 {
-    const struct
-    {
-        const char* text;
-        qint64 batting;
-        qint64 bowling;
-    } expected[] = {
-        {"Test Line-Up 1", 28, 61}, {"Test Line-Up 2", 39, 67}, {"Test Line-Up 3", 50, 73},
-        {"ODI Line-Up 1", 79, 112}, {"ODI Line-Up 2", 90, 118},
-    };
-    ASSERT_EQ(lineupTypes.size(), std::size(expected));
-    for (size_t t = 0; t < lineupTypes.size(); ++t) {
-        SCOPED_TRACE(expected[t].text);
-        EXPECT_STREQ(lineupTypes[t].text, expected[t].text);
-        EXPECT_EQ(lineupTypes[t].battingStart(), expected[t].batting);
-        EXPECT_EQ(lineupTypes[t].bowlingStart(), expected[t].bowling);
-        EXPECT_EQ(cardsetter::lineupTypeNamed(expected[t].text), &lineupTypes[t]);
+    ASSERT_EQ(int(lineupTypes.size()), typeCount);
+    for (int t = 0; t < typeCount; ++t) {
+        SCOPED_TRACE(storedTypes[t].text);
+        EXPECT_STREQ(lineupTypes[t].text, storedTypes[t].text);
+        EXPECT_EQ(lineupTypes[t].battingStart(), storedTypes[t].batting);
+        EXPECT_EQ(lineupTypes[t].bowlingStart(), storedTypes[t].bowling);
+        EXPECT_EQ(cardsetter::lineupTypeNamed(storedTypes[t].text), &lineupTypes[t]);
     }
 }
 
@@ -36,36 +30,24 @@ TEST(LineupBlock, TypesAreFoundByTheirExactText)
         EXPECT_EQ(cardsetter::lineupTypeNamed(text), nullptr) << text;
 }
 
-TEST(LineupBlock, TheTypesShareNoByteAndLeaveTheThirdOdiOrdersAlone)
-{
-    std::set<qint64> used;
-    for (const cardsetter::LineupType& type : lineupTypes) {
-        for (int place = 0; place < lineupPlaces; ++place)
-            EXPECT_TRUE(used.insert(type.placeOffset(place)).second) << type.text << " place " << place;
-    }
-    for (qint64 offset = 28; offset <= 129; ++offset) {
-        const bool unmapped = (offset >= 101 && offset <= 111) || offset >= 124;
-        EXPECT_EQ(used.count(offset), unmapped ? 0u : 1u) << offset;
-    }
-    EXPECT_EQ(*used.begin(), 28);
-}
-
+// Each type's seventeen bytes, in place order, and no other: the types share none, and the bytes of
+// the ODI group's third orders (101-111, 124-129) belong to none.
 TEST(LineupBlock, WritingATypeSetsItsSeventeenBytesOnly)
 {
     Lineup players;
     for (int place = 0; place < lineupPlaces; ++place)
         players[place] = quint8(19 - place);
     const QByteArray before = testsupport::TeamFileBuilder(1500).bytes();
-    for (const cardsetter::LineupType& type : lineupTypes) {
-        SCOPED_TRACE(type.text);
+    for (int t = 0; t < typeCount; ++t) {
+        SCOPED_TRACE(storedTypes[t].text);
         QByteArray image = before;
-        ASSERT_TRUE(cardsetter::writeLineup(image, type, players));
+        ASSERT_TRUE(cardsetter::writeLineup(image, lineupTypes[t], players));
         QByteArray expected = before;
         for (int place = 0; place < lineupPlaces; ++place)
-            expected[type.placeOffset(place)] = char(players[place]);
+            expected[placeByte(t, place)] = char(players[place]);
         EXPECT_EQ(image, expected);
 
-        const cardsetter::StoredLineup read = cardsetter::readLineup(image, type);
+        const cardsetter::StoredLineup read = cardsetter::readLineup(image, lineupTypes[t]);
         for (int place = 0; place < lineupPlaces; ++place)
             EXPECT_EQ(read[place], players[place]) << place;
     }
@@ -73,14 +55,14 @@ TEST(LineupBlock, WritingATypeSetsItsSeventeenBytesOnly)
 
 TEST(LineupBlock, AnImageThatEndsInsideATypeIsNotWritten)
 {
-    const cardsetter::LineupType& odi2 = lineupTypes[4];
-    QByteArray image = testsupport::TeamFileBuilder(odi2.bowlingStart() + 5).bytes();
+    // Five of "ODI Line-Up 2"'s six bowling places, bytes 118-122.
+    QByteArray image = testsupport::TeamFileBuilder(123).bytes();
     const QByteArray before = image;
-    EXPECT_FALSE(cardsetter::writeLineup(image, odi2, Lineup{}));
+    EXPECT_FALSE(cardsetter::writeLineup(image, lineupTypes[4], Lineup{}));
     EXPECT_EQ(image, before);
 
     // What lies inside is read; the places beyond the end hold nothing.
-    const cardsetter::StoredLineup read = cardsetter::readLineup(image, odi2);
+    const cardsetter::StoredLineup read = cardsetter::readLineup(image, lineupTypes[4]);
     for (int place = 0; place < lineupPlaces; ++place)
         EXPECT_EQ(read[place].has_value(), place < lineupPlaces - 1) << place;
 }

@@ -17,7 +17,6 @@
 
 #include <sys/stat.h>
 
-using cardsetter::lineupTypes;
 using cardsettertest::distinctLineup;
 using cardsettertest::Editor;
 using cardsettertest::Places;
@@ -29,13 +28,13 @@ namespace {
 QByteArray withLineup(QByteArray bytes, int type, const Places& players)
 {
     for (int place = 0; place < cardsetter::lineupPlaces; ++place)
-        bytes[lineupTypes[type].placeOffset(place)] = char(players[place]);
+        bytes[cardsettertest::placeByte(type, place)] = char(players[place]);
     return bytes;
 }
 
 QString savedText(int type)
 {
-    return QStringLiteral("Saved Line-Up for %1!!").arg(lineupTypes[type].text);
+    return QStringLiteral("Saved Line-Up for %1!!").arg(cardsettertest::storedTypes[type].text);
 }
 
 QString cannotSave(const QString& path, const QString& reason)
@@ -64,11 +63,11 @@ TEST_F(Save, WritesTheSeventeenBytesOfTheChosenTypeAndNoOther)
 {
     const Places players = {19, 3, 7, 0, 12, 15, 1, 8, 11, 16, 4, 15, 15, 0, 19, 8, 3};
     editor.load("AUS");
-    for (int type = 0; type < int(lineupTypes.size()); ++type) {
-        SCOPED_TRACE(lineupTypes[type].text);
+    for (int type = 0; type < cardsettertest::typeCount; ++type) {
+        SCOPED_TRACE(cardsettertest::storedTypes[type].text);
         editor.boxes.clear();
         const QByteArray stored = onDisk();
-        editor.pickType(lineupTypes[type].text);
+        editor.pickType(cardsettertest::storedTypes[type].text);
         editor.pickPlaces(players);
         editor.clickSave();
 
@@ -175,7 +174,7 @@ TEST_F(Save, KeepsWhatAnotherProgramSavedIntoTheFileSinceTheLoad)
 TEST_F(Save, AFileDeletedSinceTheLoadIsWrittenFromTheLoad)
 {
     editor.load("AUS");
-    editor.game.removeTeamFile("AUS");
+    ASSERT_TRUE(editor.game.removeTeamFile("AUS"));
     editor.pickPlaces(distinctLineup);
     editor.clickSave();
     EXPECT_EQ(editor.boxes.texts(), QStringList{savedText(0)});
@@ -220,7 +219,7 @@ TEST_F(Save, AFileThatCannotBeReadOrHoldsTooLittleIsLeftAsItIs)
     } cases[] = {
         {"a pipe in its place",
          [&] {
-             QFile::remove(path);
+             ASSERT_TRUE(QFile::remove(path));
              ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
          },
          "It is not a file"},
@@ -230,13 +229,13 @@ TEST_F(Save, AFileThatCannotBeReadOrHoldsTooLittleIsLeftAsItIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(path);
+        ASSERT_TRUE(QFile::remove(path));
         testsupport::writeFile(path, before);
         editor.load("AUS");
         editor.pickType("ODI Line-Up 2");
         editor.pickPlaces(distinctLineup);
         editor.boxes.clear();
-        c.meanwhile();
+        ASSERT_NO_FATAL_FAILURE(c.meanwhile());
         const QByteArray meanwhile = QFileInfo(path).isFile() ? onDisk() : QByteArray();
         editor.clickSave();
         EXPECT_EQ(editor.boxes.texts(), QStringList{cannotSave(path, c.reason)});
@@ -263,7 +262,7 @@ TEST_F(Save, AFolderThatCannotBeWrittenKeepsTheFile)
         EXPECT_FALSE(QFile(folder + "/new.ctm").open(QIODevice::WriteOnly));
         editor.clickSave();
     }
-    QFile::setPermissions(folder, writable);
+    ASSERT_TRUE(QFile::setPermissions(folder, writable));
 
     EXPECT_EQ(editor.boxes.texts(), QStringList{cannotSave(path, "Permission denied")});
     EXPECT_EQ(onDisk(), before);

@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -413,27 +412,27 @@ TEST_F(FixturepadForm1, AFileThatCannotBeOpenedIsNamedAndNoneIsCurrent)
 
 TEST_F(FixturepadForm1, SaveRefusesAFileReplacedOrDeletedSinceItsOpen)
 {
+    // Each changes the file, true when it did.
     const struct
     {
         const char* what;
-        void (*change)(const QString& path);
+        bool (*change)(const QString& path);
         bool presentAfter;
     } cases[] = {
         {"replaced",
          [](const QString& p) {
              writeFile(p + ".new", matchFile({3, 3, 3, 3}));
-             QFile::remove(p);
-             QFile::rename(p + ".new", p);
+             return QFile::remove(p) && QFile::rename(p + ".new", p);
          },
          true},
-        {"deleted", [](const QString& p) { QFile::remove(p); }, false},
+        {"deleted", [](const QString& p) { return QFile::remove(p); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.clear();
         const QString path = write("MATCH.GAM", matchFile({1, 1, 1, 1}));
         open(path);
-        c.change(path);
+        ASSERT_TRUE(c.change(path));
         pick(1, "Wet");
         save();
         EXPECT_EQ(boxes.texts(),
@@ -483,14 +482,13 @@ TEST_F(FixturepadForm1, TheProgramEndsOnceItsAboutWindowIsClosedToo)
     ASSERT_NE(aboutWindow, nullptr);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     int closedWithTheMainWindow = -1;
-    QTimer::singleShot(0, [&] {
-        form.close();
-        closedWithTheMainWindow = lastClosed.count();
-        aboutWindow->close();
+    testsupport::runUntilTheProgramEnds({
+        [&] {
+            form.close();
+            closedWithTheMainWindow = lastClosed.count();
+        },
+        [&] { aboutWindow->close(); },
     });
-    // Should the program fail to end, the test fails instead of waiting for ever.
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(closedWithTheMainWindow, 0);
     EXPECT_EQ(lastClosed.count(), 1);
 }

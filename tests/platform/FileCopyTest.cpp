@@ -75,24 +75,25 @@ TEST(FileCopy, CopiesOnlyAFileOrWhatALinkLeadsTo)
     const QString file = dir.filePath("file");
     testsupport::writeFile(file, "the file's bytes");
     const QString target = dir.filePath("target");
+    // Each makes the source, true when it did.
     const struct
     {
         const char* what;
-        std::function<void(const QString& source)> make;
+        std::function<bool(const QString& source)> make;
         bool copied;
     } cases[] = {
-        {"a file", [&](const QString& s) { testsupport::writeFile(s, "the file's bytes"); }, true},
-        {"a link to a file", [&](const QString& s) { QFile::link(file, s); }, true},
+        {"a file", [&](const QString& s) { return QFile::copy(file, s); }, true},
+        {"a link to a file", [&](const QString& s) { return QFile::link(file, s); }, true},
         // Reading would wait for a writer for ever.
-        {"a pipe", [](const QString& s) { ::mkfifo(QFile::encodeName(s).constData(), 0600); }, false},
+        {"a pipe", [](const QString& s) { return ::mkfifo(QFile::encodeName(s).constData(), 0600) == 0; }, false},
         // Reading would never end.
-        {"a link to a device", [](const QString& s) { QFile::link("/dev/zero", s); }, false},
-        {"a folder", [](const QString& s) { QDir().mkpath(s); }, false},
+        {"a link to a device", [](const QString& s) { return QFile::link("/dev/zero", s); }, false},
+        {"a folder", [](const QString& s) { return QDir().mkdir(s); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString source = dir.filePath(c.what);
-        c.make(source);
+        ASSERT_TRUE(c.make(source));
         testsupport::writeFile(target, "old");
         QString error;
         EXPECT_EQ(platform::copyFileReplacing(source, target, &error), c.copied);

@@ -11,7 +11,7 @@ namespace {
 
 void touch(const QString& path)
 {
-    QDir().mkpath(path.section('/', 0, -2));
+    ASSERT_TRUE(QDir().mkpath(path.section('/', 0, -2)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
@@ -44,10 +44,12 @@ TEST(FileNames, NameInFolderMatchesAnyCase)
     EXPECT_EQ(platform::pathInFolder(dir.path(), "Path1.TXT"), dir.path() + "/path1.txt");
 }
 
-TEST(FileNames, StoredPathsRoundTripAsBytes)
+TEST(FileNames, StoredPathsAreTheFileSystemsOwnBytes)
 {
-    const QString path = "/home/player/.wine/drive_c/Program Files/Wicketfall";
-    EXPECT_EQ(platform::pathFromBytes(platform::pathToBytes(path)), path);
+    const QString path = QString::fromUtf8("/home/zoë/Wicketfall");
+    const QByteArray bytes("/home/zo\xc3\xab/Wicketfall");
+    EXPECT_EQ(platform::pathToBytes(path), bytes);
+    EXPECT_EQ(platform::pathFromBytes(bytes), path);
 }
 
 TEST(Twips, FifteenToAPixel)

@@ -53,28 +53,34 @@ TEST(InPlaceFile, KnowsWhenTheFileAtItsPathIsNoLongerTheOneHeld)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("AUS.ctm");
+    // Each changes the file, true when it did.
     const struct
     {
         const char* what;
-        void (*change)(const QString& path);
+        bool (*change)(const QString& path);
         bool still;
     } cases[] = {
-        {"untouched", [](const QString&) {}, true},
-        {"written in place by another", [](const QString& p) { writeFile(p, "other"); }, true},
+        {"untouched", [](const QString&) { return true; }, true},
+        {"written in place by another",
+         [](const QString& p) {
+             QFile other(p);
+             return other.open(QIODevice::ReadWrite) && other.write("other") == 5;
+         },
+         true},
         {"replaced by a rename",
          [](const QString& p) {
              writeFile(p + ".new", "new");
-             QFile::remove(p);
-             QFile::rename(p + ".new", p);
+             return QFile::remove(p) && QFile::rename(p + ".new", p);
          },
          false},
-        {"deleted", [](const QString& p) { QFile::remove(p); }, false},
+        {"deleted", [](const QString& p) { return QFile::remove(p); }, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         writeFile(path, "0123456789");
         InPlaceFile file;
         ASSERT_TRUE(file.open(path));
-        c.change(path);
-        EXPECT_EQ(file.isStillAtPath(), c.still) << c.what;
+        ASSERT_TRUE(c.change(path));
+        EXPECT_EQ(file.isStillAtPath(), c.still);
     }
 }

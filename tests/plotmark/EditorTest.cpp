@@ -156,7 +156,14 @@ TEST_F(Editor, OpenThenSaveWritesTheSameBytesBack)
 {
     const QString file = writeField("field.dat");
     open(file);
+    // Another program writes into the file in place after the open: the save writes the codes shown.
+    QFile other(file);
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    ASSERT_EQ(other.write(QByteArray(9, '\x11')), 9);
+    other.close();
+    ASSERT_EQ(readFile(file), withCodes(QByteArray(9, '\x11')));
     save();
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(readFile(file), fieldFile());
 }
 
@@ -164,6 +171,7 @@ TEST_F(Editor, ABoxWithoutACodeRefusesTheWholeSave)
 {
     const QString file = writeField("field.dat");
     open(file);
+    // Which texts are refused is the position code's own test; here, what the user is told.
     const struct
     {
         int fielder;
@@ -171,13 +179,7 @@ TEST_F(Editor, ABoxWithoutACodeRefusesTheWholeSave)
         QString message;
     } cases[] = {
         {4, "", refusal("Fielder 4 has no position code.")},
-        {1, "-1", refusal("Fielder 1 holds \"-1\", which is not a position code.")},
-        {9, "+1", refusal("Fielder 9 holds \"+1\", which is not a position code.")},
-        {2, " 3A", refusal("Fielder 2 holds \" 3A\", which is not a position code.")},
-        {3, "3 A", refusal("Fielder 3 holds \"3 A\", which is not a position code.")},
-        {5, "3G", refusal("Fielder 5 holds \"3G\", which is not a position code.")},
-        {6, "100", refusal("Fielder 6 holds \"100\", which is not a position code.")},
-        {7, "0x3A", refusal("Fielder 7 holds \"0x3A\", which is not a position code.")},
+        {9, " 3A", refusal("Fielder 9 holds \" 3A\", which is not a position code.")},
     };
     for (const auto& c : cases) {
         typeAll({"1", "2", "3", "4", "5", "6", "7", "8", "9"});

@@ -35,9 +35,9 @@ void GameFolder::writeTeamFile(const QString& code, const TeamFileBuilder& build
     builder.writeTo(teamFilePath(code));
 }
 
-void GameFolder::removeTeamFile(const QString& code)
+bool GameFolder::removeTeamFile(const QString& code)
 {
-    QFile::remove(teamFilePath(code));
+    return QFile::remove(teamFilePath(code));
 }
 
 TeamFileBuilder GameFolder::markedTeam(const QString& code)

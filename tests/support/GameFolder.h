@@ -21,7 +21,7 @@ public:
     QString teamFilePath(const QString& code) const; // as spelt on disk
     QByteArray teamFile(const QString& code) const;
     void writeTeamFile(const QString& code, const TeamFileBuilder& builder);
-    void removeTeamFile(const QString& code);
+    bool removeTeamFile(const QString& code); // true when it was there and is gone
 
     static TeamFileBuilder markedTeam(const QString& code);
 

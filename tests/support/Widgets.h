@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace testsupport {
 
 // The child named `name`, failing the test when there is none.
@@ -33,5 +36,12 @@ public:
     CurrentProgram(const CurrentProgram&) = delete;
     CurrentProgram& operator=(const CurrentProgram&) = delete;
 };
+
+// Runs the application's event loop, as a program's main() does, with each of `steps` run in a turn of
+// its own, one after another, as a user's actions come; returns once the loop has ended. True when the
+// program ended it after the last step; false, failing the test, when it ended before (the steps left
+// over never run) or still ran 30 s after. Qt tells that the last window has closed
+// (lastWindowClosed) only inside this loop.
+bool runUntilTheProgramEnds(const std::vector<std::function<void()>>& steps);
 
 } // namespace testsupport

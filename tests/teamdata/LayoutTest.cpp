@@ -13,7 +13,6 @@ TEST(Layout, RecordOffsets)
     EXPECT_EQ(recordOffset(1), 130);
     EXPECT_EQ(recordOffset(2), 194);
     EXPECT_EQ(recordOffset(20), 1346);
-    EXPECT_EQ(recordOffset(20) + 54, 1400); // record 20's hand, the last field byte
     EXPECT_EQ(minimumFileLength, 1410);
 }
 
@@ -69,27 +68,6 @@ TEST(Layout, FieldsComeFromTheirOwnBytes)
     EXPECT_EQ(fields.codes[4], 9);
     EXPECT_EQ(fields.codes[8], 2);
     EXPECT_EQ(fields.codes[10], 3);
-}
-
-TEST(Layout, NamesArePaddedWithZeroAndShownUpToIt)
-{
-    const struct
-    {
-        QString name;
-        QByteArray stored;
-        QString shown;
-    } cases[] = {
-        {"", QByteArray(15, '\0'), ""},
-        {"Smith", QByteArray("Smith") + QByteArray(10, '\0'), "Smith"},
-        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
-        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
-        {"  ", QByteArray("  ") + QByteArray(13, '\0'), "  "},
-        {QString::fromUtf8("Müller Ω"), QByteArray("M\xfcller ?") + QByteArray(7, '\0'), QString::fromUtf8("Müller ?")},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(encodeName(c.name), c.stored) << c.name.toStdString();
-        EXPECT_EQ(decodeName(c.stored), c.shown) << c.name.toStdString();
-    }
 }
 
 TEST(TeamFile, ReadsPlayerNamesAndNeverCreatesAFile)

@@ -28,14 +28,15 @@ protected:
         ASSERT_TRUE(file.open(path));
     }
 
-    // Values every field can store, different from each other so that a swap shows.
+    // Values every field can store, different from each other and from the built file so that a swap
+    // or a byte missed shows. A star player, whom the built squad lacks: no limit stops the save.
     static PlayerEdits validEdits(int player)
     {
         PlayerEdits edits;
         edits.player = player;
         edits.pickedInLoadedSquad = true;
         edits.numbers = {"10", "300", "20", "5000", "30", "4", "60", "35", "3", "25"};
-        edits.lists = {5, 3, 1, 2, 0, 1, 1, 2, 0, 1, 2};
+        edits.lists = {5, 3, 1, 2, 7, 1, 3, 2, 2, 1, 0};
         edits.name = "Sachin";
         return edits;
     }
@@ -62,17 +63,17 @@ protected:
             {52, 3},
             {53, 1},
             {54, 2},
-            {37, 0},
+            {37, 7},
             {26, 1},
-            {24, 1},
+            {24, 3},
             {25, 2},
             {38, 1},
-            {39, 2},
+            {39, 0},
         };
         for (const auto& [r, value] : fields)
             expected[base + r] = char(value);
         if (specialWritten)
-            expected[base + specialAttributeByte] = 0;
+            expected[base + 40] = 2;
         expected.replace(base, nameLength, QByteArray("Sachin") + QByteArray(9, '\0'));
         return expected;
     }
@@ -152,6 +153,8 @@ TEST_F(PlayerSaveTest, NameIsCutToFifteenBytesAndPaddedWithZero)
         {"Fifteen Letters", "Fifteen Letters", "Fifteen Letters"},
         {"Twenty Letters Long!", "Twenty Letters ", "Twenty Letters "},
         {" Lead and trail ", " Lead and trail", " Lead and trail"},
+        // Windows-1252, a character it lacks stored as "?".
+        {QString::fromUtf8("Müller Ω"), QByteArray("M\xfcller ?") + QByteArray(7, '\0'), QString::fromUtf8("Müller ?")},
     };
     load(TeamFileBuilder().byte(5, 15, 0xAB));
     for (const auto& c : cases) {
