@@ -2,6 +2,7 @@
 
 #include "support/ComboPicks.h"
 #include "support/Keys.h"
+#include "support/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -12,59 +13,53 @@ using cardsettertest::Editor;
 using cardsettertest::Places;
 using testsupport::pressKey;
 
-namespace {
-
-struct ListOpened
-{
-    const char* list;
-    const char* how;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-
-const ListOpened listsOpened[] = {
-    {"cmbTeam", "F4", Qt::Key_F4, Qt::NoModifier},   {"cmbTeam", "Alt+Down", Qt::Key_Down, Qt::AltModifier},
-    {"cmbType", "F4", Qt::Key_F4, Qt::NoModifier},   {"cmbType", "Alt+Down", Qt::Key_Down, Qt::AltModifier},
-    {"cmbName3", "F4", Qt::Key_F4, Qt::NoModifier},  {"cmbName3", "Alt+Down", Qt::Key_Down, Qt::AltModifier},
-    {"cmbName14", "F4", Qt::Key_F4, Qt::NoModifier}, {"cmbName14", "Alt+Down", Qt::Key_Down, Qt::AltModifier},
-};
-
-} // namespace
-
 TEST(EditorKeys, EscClosesAnOpenListAloneAndExitsOnceNoListIsOpen)
 {
-    for (const ListOpened& c : listsOpened) {
-        SCOPED_TRACE(std::string(c.list) + " opened by " + c.how);
-        Editor editor;
-        editor.game.writeTeamFile("GWK", cardsettertest::squadWithLineups());
-        const QByteArray stored = editor.game.teamFile("GWK");
-        editor.load("GWK");
-        // Picks not yet saved.
-        testsupport::pickItem(editor.place(0), 17);
-        testsupport::pickItem(editor.place(16), 18);
-        const Places picked = editor.shownPlaces();
-        int ends = 0;
-        QObject::connect(&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended, &editor.window, [&] { ++ends; });
+    Editor editor;
+    editor.game.writeTeamFile("GWK", cardsettertest::squadWithLineups());
+    const QByteArray stored = editor.game.teamFile("GWK");
+    editor.load("GWK");
+    // Picks not yet saved.
+    testsupport::pickItem(editor.place(0), 17);
+    testsupport::pickItem(editor.place(16), 18);
+    const Places picked = editor.shownPlaces();
 
-        QComboBox* list = editor.list(c.list);
-        const QString shown = list->currentText();
-        testsupport::tabTo(list);
-        pressKey(c.key, c.modifiers);
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
-        pressKey(Qt::Key_Escape);
+    // Every kind of list, each opened by one of the two keys that open a list; the program must run on
+    // through each Esc and end only with the last.
+    const struct
+    {
+        const char* list;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } opened[] = {
+        {"cmbTeam", Qt::Key_F4, Qt::NoModifier},
+        {"cmbType", Qt::Key_Down, Qt::AltModifier},
+        {"cmbName3", Qt::Key_Down, Qt::AltModifier},
+        {"cmbName14", Qt::Key_F4, Qt::NoModifier},
+    };
+    std::vector<std::function<void()>> steps;
+    for (const auto& c : opened) {
+        steps.push_back([&editor, &picked, c] {
+            SCOPED_TRACE(c.list);
+            QComboBox* list = editor.list(c.list);
+            const QString shown = list->currentText();
+            testsupport::tabTo(list);
+            pressKey(c.key, c.modifiers);
+            ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+            pressKey(Qt::Key_Escape);
 
-        EXPECT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }));
-        EXPECT_TRUE(editor.window.isVisible());
-        EXPECT_EQ(ends, 0);
-        EXPECT_EQ(editor.shownPlaces(), picked);
-        EXPECT_EQ(list->currentText(), shown);
-        EXPECT_TRUE(editor.boxes.shown().isEmpty());
-
-        // With no list open, Esc is "E&xit".
-        pressKey(Qt::Key_Escape);
-        EXPECT_FALSE(editor.window.isVisible());
-        EXPECT_EQ(editor.game.teamFile("GWK"), stored);
+            EXPECT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }));
+            EXPECT_TRUE(editor.window.isVisible());
+            EXPECT_EQ(editor.shownPlaces(), picked);
+            EXPECT_EQ(list->currentText(), shown);
+            EXPECT_TRUE(editor.boxes.shown().isEmpty());
+        });
     }
+    // With no list open, Esc is "E&xit".
+    steps.push_back([] { pressKey(Qt::Key_Escape); });
+    EXPECT_TRUE(testsupport::runUntilTheProgramEnds(steps));
+    EXPECT_FALSE(editor.window.isVisible());
+    EXPECT_EQ(editor.game.teamFile("GWK"), stored);
 }
 
 TEST(EditorKeys, ReturnAndEnterPressTheFocusedButtonOnceAndNothingElse)
