@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 GameFolder::GameFolder(const QString& dataDb)
@@ -37,7 +39,7 @@ void GameFolder::writeTeamFile(const QString& code, const TeamFileBuilder& build
 
 void GameFolder::removeTeamFile(const QString& code)
 {
-    QFile::remove(teamFilePath(code));
+    EXPECT_TRUE(QFile::remove(teamFilePath(code))) << "cannot remove " << teamFilePath(code).toStdString();
 }
 
 TeamFileBuilder GameFolder::markedTeam(const QString& code)
