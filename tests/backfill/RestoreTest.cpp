@@ -13,7 +13,6 @@
 #include "support/Keys.h"
 #include "support/Permissions.h"
 #include "support/Widgets.h"
-#include "teamdata/TeamTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +46,8 @@ struct Backfill
         : game(dataDb)
     {
         game.writePathFile();
-        for (const teamdata::Team& team : teamdata::teamTable)
-            testsupport::writeFile(backupPath(team.backupNumber), backupBytes(team.code));
+        for (int n = 1; n <= 20; ++n)
+            testsupport::writeFile(backupPath(n), backupBytes(testsupport::backupOrder[n - 1]));
         form = std::make_unique<backfill::Form1>(game.workingFolder());
         ended = std::make_unique<QSignalSpy>(&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended);
         form->show();
@@ -63,8 +62,8 @@ struct Backfill
     QMap<QString, QByteArray> teamFiles() const
     {
         QMap<QString, QByteArray> files;
-        for (const teamdata::Team& team : teamdata::teamTable)
-            files.insert(team.code, game.teamFile(team.code));
+        for (const char* code : testsupport::backupOrder)
+            files.insert(code, game.teamFile(code));
         return files;
     }
     QMap<int, QByteArray> backups() const
@@ -348,8 +347,8 @@ TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
 
     EXPECT_TRUE(backfill.form->isVisible());
     EXPECT_FALSE(setup->isVisible());
-    for (const teamdata::Team& team : teamdata::teamTable)
-        EXPECT_EQ(readFile(backfill.backupPath(team.backupNumber)), backfill.game.teamFile(team.code));
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(readFile(backfill.backupPath(n)), backfill.game.teamFile(testsupport::backupOrder[n - 1])) << n;
     EXPECT_EQ(readFile(backfill.game.workingFolder() + "/Path1.TXT"),
               QFile::encodeName(QDir::toNativeSeparators(backfill.game.root())));
     EXPECT_EQ(backfill.ended->count(), 0);
