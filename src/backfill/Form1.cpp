@@ -118,15 +118,15 @@ void Form1::Copy()
 std::optional<QByteArray> Form1::readBackup(const QString& backup)
 {
     const auto refuse = [&](const QString& why) -> std::optional<QByteArray> {
-        MessageBox::show(this, QStringLiteral("The backup %1 %2\n\nNo team was restored.")
-                                   .arg(platform::shownPath(backup), why));
+        MessageBox::show(
+            this, QStringLiteral("The backup %1 %2\n\nNo team was restored.").arg(platform::shownPath(backup), why));
         return std::nullopt;
     };
     const QFileInfo info(backup);
     if (!info.exists())
         return refuse(QStringLiteral("is missing."));
-    // A folder or a pipe where the backup belongs is something the user can see there; reading a pipe
-    // would wait for a writer for ever.
+    // A folder or a pipe in the backup's place is there for the user to see, so it is not called missing;
+    // reading a pipe would wait for a writer for ever.
     if (!info.isFile())
         return refuse(QStringLiteral("is not a file."));
 

@@ -230,8 +230,7 @@ TEST(Backfill, EachFailureIsReportedNamingTheFileAtFaultAndLeavesTheTeamFile)
         bool asUser = false; // the restore runs bound by file permissions, as a user without root
     };
     const Case cases[] = {
-        {"Path1.TXT missing",
-         [](Backfill& b) { ASSERT_TRUE(QFile::remove(b.game.workingFolder() + "/Path1.TXT")); },
+        {"Path1.TXT missing", [](Backfill& b) { ASSERT_TRUE(QFile::remove(b.game.workingFolder() + "/Path1.TXT")); },
          "The game folder cannot be read from <work>/Path1.TXT: No such file or directory\n\nNo team was restored."},
         {"backup missing", [](Backfill& b) { ASSERT_TRUE(QFile::remove(b.backupPath(13))); },
          "The backup <work>/13.ctm is missing.\n\nNo team was restored."},
@@ -247,8 +246,7 @@ TEST(Backfill, EachFailureIsReportedNamingTheFileAtFaultAndLeavesTheTeamFile)
              ASSERT_EQ(::mkfifo(QFile::encodeName(b.backupPath(13)).constData(), 0644), 0);
          },
          "The backup <work>/13.ctm is not a file.\n\nNo team was restored."},
-        {"backup unreadable",
-         [](Backfill& b) { ASSERT_TRUE(QFile::setPermissions(b.backupPath(13), {})); },
+        {"backup unreadable", [](Backfill& b) { ASSERT_TRUE(QFile::setPermissions(b.backupPath(13), {})); },
          "The backup <work>/13.ctm cannot be read: Permission denied\n\nNo team was restored.", true},
         {"game folder without data/db", [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); },
          "The game folder <work> holds no folder data/db for the team file <work>/data/db/ATE.ctm.\n\nNo team was "
@@ -258,7 +256,8 @@ TEST(Backfill, EachFailureIsReportedNamingTheFileAtFaultAndLeavesTheTeamFile)
              b.game.removeTeamFile("ATE");
              ASSERT_TRUE(QDir().mkdir(b.game.teamFilePath("ATE")));
          },
-         "The team file <game>/data/db/ATE.ctm cannot be replaced: Filename refers to a directory\n\nNo team was restored."},
+         "The team file <game>/data/db/ATE.ctm cannot be replaced: Filename refers to a directory\n\nNo team was "
+         "restored."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,9 +279,9 @@ TEST(Backfill, EachFailureIsReportedNamingTheFileAtFaultAndLeavesTheTeamFile)
         ASSERT_EQ(backfill.boxes.shown().size(), 2);
         expectQuestion(backfill.boxes.shown()[0]);
         const MessageBox::Shown& failure = backfill.boxes.shown()[1];
-        EXPECT_EQ(failure.text, QString(c.told)
-                                    .replace("<work>", backfill.game.workingFolder())
-                                    .replace("<game>", backfill.game.root()));
+        EXPECT_EQ(
+            failure.text,
+            QString(c.told).replace("<work>", backfill.game.workingFolder()).replace("<game>", backfill.game.root()));
         EXPECT_EQ(failure.title, "Backfill");
         EXPECT_EQ(backfill.teamFiles(), before);
         EXPECT_EQ(testsupport::treeOf(backfill.game.workingFolder()), backups);
@@ -425,8 +424,9 @@ TEST(Backfill, ABackupShorterThanATeamFileIsRefusedAndOneOfTheLengthOfATeamFileI
         if (!c.holds) {
             EXPECT_EQ(told.text, "Team Restored");
         } else {
-            EXPECT_EQ(told.text, QString("The backup %1 %2; a team file holds at least 1410.\n\nNo team was restored.")
-                                     .arg(backup, c.holds));
+            EXPECT_EQ(told.text,
+                      QString("The backup %1 %2; a team file holds at least 1410.\n\nNo team was restored.")
+                          .arg(backup, c.holds));
             EXPECT_EQ(told.title, "Backfill");
         }
         EXPECT_EQ(backfill.teamFiles(), expected);

@@ -390,9 +390,9 @@ TEST(InstallerSetup, AStoredFolderThatCannotBeOpenedEndsTheProgramWithAWayOut)
 
         EXPECT_FALSE(run.start());
         ASSERT_EQ(run.boxes.shown().size(), 1);
-        EXPECT_EQ(run.boxes.shown()[0].text, "The Wicketfall folder \"" + QFile::decodeName(line) + "\" stored in "
-                                                 + run.configPath() + " cannot be opened.\nEmpty " + run.configPath()
-                                                 + " to choose the folder again.");
+        EXPECT_EQ(run.boxes.shown()[0].text,
+                  "The Wicketfall folder \"" + QFile::decodeName(line) + "\" stored in " + run.configPath()
+                      + " cannot be opened.\nEmpty " + run.configPath() + " to choose the folder again.");
         EXPECT_EQ(run.ended.count(), 1);
         EXPECT_FALSE(run.window->isVisible());
         EXPECT_EQ(run.config(), line + "\r\n");
@@ -489,9 +489,9 @@ TEST(InstallerSetup, AFolderStoredMeanwhileThatCannotBeOpenedEndsTheProgramAtThe
 
         EXPECT_FALSE(run.setup->confirm());
         ASSERT_EQ(run.boxes.shown().size(), 1);
-        EXPECT_EQ(run.boxes.shown()[0].text, "The Wicketfall folder \"/no/such/wicketfall\" stored in " + run.configPath()
-                                                 + " cannot be opened.\nEmpty " + run.configPath()
-                                                 + " to choose the folder again.");
+        EXPECT_EQ(run.boxes.shown()[0].text,
+                  "The Wicketfall folder \"/no/such/wicketfall\" stored in " + run.configPath()
+                      + " cannot be opened.\nEmpty " + run.configPath() + " to choose the folder again.");
         EXPECT_EQ(run.ended.count(), 1);
         EXPECT_EQ(run.config(), "/no/such/wicketfall\r\n");
     }

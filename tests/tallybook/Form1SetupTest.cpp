@@ -110,10 +110,11 @@ TEST_F(TallybookStart, OkInAFolderThatIsNotTheGameStopsAtTheFirstTeamFile)
     boxes.clear();
     setUp(game.workingFolder());
     ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown()[1].text, "The team file " + game.workingFolder() + "/data/db/AUS.ctm cannot be backed up to "
-                                         + game.workingFolder()
-                                         + "/1.ctm: No such file or directory\n\nPlease choose the folder where "
-                                           "Wicketfall is installed.");
+    EXPECT_EQ(boxes.shown()[1].text,
+              "The team file " + game.workingFolder() + "/data/db/AUS.ctm cannot be backed up to "
+                  + game.workingFolder()
+                  + "/1.ctm: No such file or directory\n\nPlease choose the folder where "
+                    "Wicketfall is installed.");
     EXPECT_FALSE(QFile::exists(game.workingFolder() + "/Path1.TXT"));
     EXPECT_FALSE(QFile::exists(game.workingFolder() + "/1.ctm"));
     EXPECT_TRUE(form.setupWindow()->isVisible());

@@ -312,8 +312,9 @@ TEST_F(Form1Test, ALimitMessageStillSavesTheRestOfThePlayer)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, "Tallybook");
     // Worded as the game's players know it.
-    EXPECT_EQ(boxes.shown()[0].text, "You Have Choosen More Than One Player as a Captain from Special Attribute, You "
-                                     "Can only have one player as a Captain");
+    EXPECT_EQ(boxes.shown()[0].text,
+              "You Have Choosen More Than One Player as a Captain from Special Attribute, You "
+              "Can only have one player as a Captain");
     EXPECT_EQ(game.teamFile("NZL")[recordAt(2) + 40], 0);
     EXPECT_EQ(name(2)->text(), "Hadlee");
 }
@@ -338,8 +339,7 @@ TEST_F(Form1Test, AFailedLoadLeavesTheLoadedSquadInPlace)
              + "/data/db/SCO.ctm cannot be opened for reading and writing: No such file or directory."},
         {"short team file", [] {}, "mnuWestindies",
          "The team file " + game.root() + "/data/db/WIN.ctm holds 1409 bytes; a team file holds at least 1410."},
-        {"missing Path1.TXT", [this] { ASSERT_TRUE(QFile::remove(game.workingFolder() + "/Path1.TXT")); },
-         "mnuIndia",
+        {"missing Path1.TXT", [this] { ASSERT_TRUE(QFile::remove(game.workingFolder() + "/Path1.TXT")); }, "mnuIndia",
          "The game folder cannot be read from " + game.workingFolder() + "/Path1.TXT: No such file or directory."},
     };
     for (const Case& c : cases) {
