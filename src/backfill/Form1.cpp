@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -91,20 +92,9 @@ void Form1::Copy()
     }
 
     const QString backup = platform::pathInFolder(m_workingFolder, QStringLiteral("%1.ctm").arg(counter));
-    if (!QFileInfo(backup).isFile()) {
-        MessageBox::show(
-            this,
-            QStringLiteral("The backup %1 is missing.\n\nNo team was restored.").arg(platform::shownPath(backup)));
+    const std::optional<QByteArray> bytes = readBackup(backup);
+    if (!bytes)
         return;
-    }
-
-    // A backup cut short by a damaged disk or an interrupted copy would leave a team file that no program
-    // here can load.
-    if (const std::optional<QString> tooShort = teamdata::shortFileProblem(
-            QStringLiteral("The backup ") + platform::shownPath(backup), QFileInfo(backup).size())) {
-        MessageBox::show(this, *tooShort + QStringLiteral("\n\nNo team was restored."));
-        return;
-    }
 
     const QString target = platform::gameFilePath(*gameFolder, file);
     const QFileInfo targetInfo(target);
@@ -116,13 +106,47 @@ void Form1::Copy()
                      platform::shownPath(target)));
         return;
     }
-    if (!platform::copyFileReplacing(backup, target, &error)) {
+    if (!platform::writeFileReplacing(target, *bytes, &error)) {
         MessageBox::show(this,
                          QStringLiteral("The team file %1 cannot be replaced: %2\n\nNo team was restored.")
                              .arg(platform::shownPath(target), error));
         return;
     }
     MessageBox::show(this, QStringLiteral("Team Restored"), MessageBox::Buttons::Ok, QStringLiteral("Tallybook"));
+}
+
+std::optional<QByteArray> Form1::readBackup(const QString& backup)
+{
+    const auto refuse = [&](const QString& why) -> std::optional<QByteArray> {
+        MessageBox::show(
+            this, QStringLiteral("The backup %1 %2\n\nNo team was restored.").arg(platform::shownPath(backup), why));
+        return std::nullopt;
+    };
+    const QFileInfo info(backup);
+    if (!info.exists())
+        return refuse(QStringLiteral("is missing."));
+    // A folder or a pipe in the backup's place is there for the user to see, so it is not called missing;
+    // reading a pipe would wait for a writer for ever.
+    if (!info.isFile())
+        return refuse(QStringLiteral("is not a file."));
+
+    // Read whole before the team file is touched, so that a backup that cannot be read is named as the
+    // fault and the team file stays as it was.
+    QFile in(backup);
+    if (!in.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("cannot be read: %1").arg(in.errorString()));
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("cannot be read: %1").arg(in.errorString()));
+
+    // A backup cut short by a damaged disk or an interrupted copy would leave a team file that no program
+    // here can load.
+    if (const std::optional<QString> tooShort =
+            teamdata::shortFileProblem(QStringLiteral("The backup ") + platform::shownPath(backup), bytes.size())) {
+        MessageBox::show(this, *tooShort + QStringLiteral("\n\nNo team was restored."));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void Form1::Command2_Click()

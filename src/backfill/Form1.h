@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPushButton;
 
@@ -39,6 +40,8 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Copy();
+    // The backup's bytes, or nothing once the user has been told why it cannot be restored from.
+    std::optional<QByteArray> readBackup(const QString& backup);
 
     QString m_workingFolder;
     platform::SimpleComboBox* m_combo1;

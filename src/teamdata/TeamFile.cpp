@@ -18,9 +18,10 @@ std::optional<QString> shortFileProblem(const QString& named, qint64 size)
 {
     if (size >= minimumFileLength)
         return std::nullopt;
-    return QStringLiteral("%1 holds %2 bytes; a team file holds at least %3.")
+    return QStringLiteral("%1 holds %2 %3; a team file holds at least %4.")
         .arg(named)
         .arg(size)
+        .arg(size == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
         .arg(minimumFileLength);
 }
 

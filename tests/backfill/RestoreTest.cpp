@@ -11,9 +11,8 @@
 #include "support/FolderClicks.h"
 #include "support/GameFolder.h"
 #include "support/Keys.h"
+#include "support/Permissions.h"
 #include "support/Widgets.h"
-#include "teamdata/TeamFileLayout.h"
-#include "teamdata/TeamTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +25,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <optional>
 
 using platform::MessageBox;
 using testsupport::GameFolder;
@@ -43,8 +46,8 @@ struct Backfill
         : game(dataDb)
     {
         game.writePathFile();
-        for (const teamdata::Team& team : teamdata::teamTable)
-            testsupport::writeFile(backupPath(team.backupNumber), backupBytes(team.code));
+        for (int n = 1; n <= 20; ++n)
+            testsupport::writeFile(backupPath(n), backupBytes(testsupport::backupOrder[n - 1]));
         form = std::make_unique<backfill::Form1>(game.workingFolder());
         ended = std::make_unique<QSignalSpy>(&suite::ProgramEnd::instance(), &suite::ProgramEnd::ended);
         form->show();
@@ -59,8 +62,8 @@ struct Backfill
     QMap<QString, QByteArray> teamFiles() const
     {
         QMap<QString, QByteArray> files;
-        for (const teamdata::Team& team : teamdata::teamTable)
-            files.insert(team.code, game.teamFile(team.code));
+        for (const char* code : testsupport::backupOrder)
+            files.insert(code, game.teamFile(code));
         return files;
     }
     QMap<int, QByteArray> backups() const
@@ -216,42 +219,72 @@ TEST(Backfill, NoOrNothingPickedChangesNothing)
     }
 }
 
-TEST(Backfill, EachFailureIsReportedAndLeavesTheTeamFile)
+TEST(Backfill, EachFailureIsReportedNamingTheFileAtFaultAndLeavesTheTeamFile)
 {
     struct Case
     {
         const char* what;
         std::function<void(Backfill&)> prepare;
-        const char* named; // the file or folder the message names
+        // The message; <work> stands for the working folder, <game> for the game folder.
+        const char* told;
+        bool asUser = false; // the restore runs bound by file permissions, as a user without root
     };
     const Case cases[] = {
-        {"Path1.TXT missing", [](Backfill& b) { QFile::remove(b.game.workingFolder() + "/Path1.TXT"); }, "Path1.TXT"},
-        {"backup missing", [](Backfill& b) { QFile::remove(b.backupPath(13)); }, "13.ctm"},
-        {"game folder without data/db", [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); }, "ATE.ctm"},
+        {"Path1.TXT missing", [](Backfill& b) { ASSERT_TRUE(QFile::remove(b.game.workingFolder() + "/Path1.TXT")); },
+         "The game folder cannot be read from <work>/Path1.TXT: No such file or directory\n\nNo team was restored."},
+        {"backup missing", [](Backfill& b) { ASSERT_TRUE(QFile::remove(b.backupPath(13))); },
+         "The backup <work>/13.ctm is missing.\n\nNo team was restored."},
+        {"a folder in the backup's place",
+         [](Backfill& b) {
+             ASSERT_TRUE(QFile::remove(b.backupPath(13)));
+             ASSERT_TRUE(QDir().mkdir(b.backupPath(13)));
+         },
+         "The backup <work>/13.ctm is not a file.\n\nNo team was restored."},
+        {"a pipe in the backup's place",
+         [](Backfill& b) {
+             ASSERT_TRUE(QFile::remove(b.backupPath(13)));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(b.backupPath(13)).constData(), 0644), 0);
+         },
+         "The backup <work>/13.ctm is not a file.\n\nNo team was restored."},
+        {"backup unreadable", [](Backfill& b) { ASSERT_TRUE(QFile::setPermissions(b.backupPath(13), {})); },
+         "The backup <work>/13.ctm cannot be read: Permission denied\n\nNo team was restored.", true},
+        {"game folder without data/db", [](Backfill& b) { b.game.writePathFile(b.game.workingFolder()); },
+         "The game folder <work> holds no folder data/db for the team file <work>/data/db/ATE.ctm.\n\nNo team was "
+         "restored."},
         {"team file cannot be replaced",
          [](Backfill& b) {
              b.game.removeTeamFile("ATE");
-             QDir().mkpath(b.game.teamFilePath("ATE"));
+             ASSERT_TRUE(QDir().mkdir(b.game.teamFilePath("ATE")));
          },
-         "ATE.ctm"},
+         "The team file <game>/data/db/ATE.ctm cannot be replaced: Filename refers to a directory\n\nNo team was "
+         "restored."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Backfill backfill;
         c.prepare(backfill);
+        if (testing::Test::HasFatalFailure())
+            return;
         const auto before = backfill.teamFiles();
-        const QStringList workingBefore = QDir(backfill.game.workingFolder()).entryList(QDir::AllEntries);
+        const auto backups = testsupport::treeOf(backfill.game.workingFolder());
 
         backfill.pick(12);
-        backfill.restore();
+        {
+            std::optional<testsupport::PermissionsEnforced> asUser;
+            if (c.asUser)
+                asUser.emplace();
+            backfill.restore();
+        }
 
         ASSERT_EQ(backfill.boxes.shown().size(), 2);
         expectQuestion(backfill.boxes.shown()[0]);
         const MessageBox::Shown& failure = backfill.boxes.shown()[1];
-        EXPECT_TRUE(failure.text.contains(c.named)) << failure.text.toStdString();
+        EXPECT_EQ(
+            failure.text,
+            QString(c.told).replace("<work>", backfill.game.workingFolder()).replace("<game>", backfill.game.root()));
         EXPECT_EQ(failure.title, "Backfill");
         EXPECT_EQ(backfill.teamFiles(), before);
-        EXPECT_EQ(QDir(backfill.game.workingFolder()).entryList(QDir::AllEntries), workingBefore);
+        EXPECT_EQ(testsupport::treeOf(backfill.game.workingFolder()), backups);
         EXPECT_TRUE(backfill.form->isVisible());
         EXPECT_EQ(backfill.ended->count(), 0);
     }
@@ -290,9 +323,9 @@ TEST(Backfill, AFullDiskLeavesTheTeamFileAsItWasAndSaysSo)
 TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
 {
     Backfill backfill;
-    QFile::remove(backfill.game.workingFolder() + "/Path1.TXT");
+    ASSERT_TRUE(QFile::remove(backfill.game.workingFolder() + "/Path1.TXT"));
     for (int n = 1; n <= 20; ++n)
-        QFile::remove(backfill.backupPath(n));
+        ASSERT_TRUE(QFile::remove(backfill.backupPath(n)));
     backfill.form->hide();
 
     backfill.form->Form_Load();
@@ -313,8 +346,8 @@ TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
 
     EXPECT_TRUE(backfill.form->isVisible());
     EXPECT_FALSE(setup->isVisible());
-    for (const teamdata::Team& team : teamdata::teamTable)
-        EXPECT_EQ(readFile(backfill.backupPath(team.backupNumber)), backfill.game.teamFile(team.code));
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(readFile(backfill.backupPath(n)), backfill.game.teamFile(testsupport::backupOrder[n - 1])) << n;
     EXPECT_EQ(readFile(backfill.game.workingFolder() + "/Path1.TXT"),
               QFile::encodeName(QDir::toNativeSeparators(backfill.game.root())));
     EXPECT_EQ(backfill.ended->count(), 0);
@@ -323,7 +356,8 @@ TEST(Backfill, FirstStartRunsTheSetUpThenShowsTheWindow)
 TEST(Backfill, StartWithPathFileInAnyCaseShowsTheWindowAtOnce)
 {
     Backfill backfill;
-    QFile::rename(backfill.game.workingFolder() + "/Path1.TXT", backfill.game.workingFolder() + "/path1.txt");
+    ASSERT_TRUE(
+        QFile::rename(backfill.game.workingFolder() + "/Path1.TXT", backfill.game.workingFolder() + "/path1.txt"));
     backfill.form->hide();
     backfill.form->Form_Load();
     EXPECT_TRUE(backfill.boxes.shown().isEmpty());
@@ -345,7 +379,7 @@ TEST(Backfill, ExitTheCloseBoxOrAClosedSetUpEndTheProgram)
     }
     {
         Backfill backfill;
-        QFile::remove(backfill.game.workingFolder() + "/Path1.TXT");
+        ASSERT_TRUE(QFile::remove(backfill.game.workingFolder() + "/Path1.TXT"));
         backfill.form->hide();
         backfill.form->Form_Load();
         ASSERT_TRUE(backfill.form->setupWindow());
@@ -360,13 +394,14 @@ TEST(Backfill, ABackupShorterThanATeamFileIsRefusedAndOneOfTheLengthOfATeamFileI
     {
         const char* what;
         qint64 length;
-        bool restored;
+        const char* holds; // how the refusal counts the backup's bytes; nullptr: restored
     };
     const Case cases[] = {
-        {"cut to 100 bytes", 100, false},
-        {"empty", 0, false},
-        {"one byte short of a team file", teamdata::minimumFileLength - 1, false},
-        {"exactly a team file's length", teamdata::minimumFileLength, true},
+        {"cut to 100 bytes", 100, "holds 100 bytes"},
+        {"empty", 0, "holds 0 bytes"},
+        {"one byte", 1, "holds 1 byte"},
+        {"one byte short of a team file", 1409, "holds 1409 bytes"},
+        {"exactly a team file's length", 1410, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,9 +409,10 @@ TEST(Backfill, ABackupShorterThanATeamFileIsRefusedAndOneOfTheLengthOfATeamFileI
         // New Zealand's backup, as a damaged disk or an interrupted copy leaves it.
         const QString backup = backfill.backupPath(6);
         const QByteArray backupBytes = Backfill::backupBytes("NZL").left(c.length);
+        ASSERT_EQ(backupBytes.size(), c.length);
         testsupport::writeFile(backup, backupBytes);
         QMap<QString, QByteArray> expected = backfill.teamFiles();
-        if (c.restored)
+        if (!c.holds)
             expected["NZL"] = backupBytes;
 
         backfill.pick(5);
@@ -385,14 +421,12 @@ TEST(Backfill, ABackupShorterThanATeamFileIsRefusedAndOneOfTheLengthOfATeamFileI
         ASSERT_EQ(backfill.boxes.shown().size(), 2) << backfill.boxes.texts().join('|').toStdString();
         expectQuestion(backfill.boxes.shown()[0]);
         const MessageBox::Shown& told = backfill.boxes.shown()[1];
-        if (c.restored) {
+        if (!c.holds) {
             EXPECT_EQ(told.text, "Team Restored");
         } else {
             EXPECT_EQ(told.text,
-                      QString("The backup %1 holds %2 bytes; a team file holds at least 1410.\n\nNo team "
-                              "was restored.")
-                          .arg(platform::shownPath(backup))
-                          .arg(c.length));
+                      QString("The backup %1 %2; a team file holds at least 1410.\n\nNo team was restored.")
+                          .arg(backup, c.holds));
             EXPECT_EQ(told.title, "Backfill");
         }
         EXPECT_EQ(backfill.teamFiles(), expected);

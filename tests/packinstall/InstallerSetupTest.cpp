@@ -191,7 +191,7 @@ TEST(InstallerSetup, AFilledConfigStartsConfiguredWithThePickerOnTheStoredFolder
             EXPECT_TRUE(run.boxes.shown().isEmpty());
             EXPECT_EQ(run.config(), QFile::encodeName(run.game.root()) + c.after);
             // A folder that has lost its user.ini since is not tested again.
-            QFile::remove(run.game.root() + "/user.ini");
+            ASSERT_TRUE(QFile::remove(run.game.root() + "/user.ini"));
             run.setup.reset();
             run.window.reset();
             EXPECT_TRUE(run.start());
@@ -202,36 +202,40 @@ TEST(InstallerSetup, AFilledConfigStartsConfiguredWithThePickerOnTheStoredFolder
 
 TEST(InstallerSetup, AMissingConfigEndsTheProgramBeforeTheWindowShows)
 {
+    // What counts as present is the presence test's own (PresenceTest). One row per installer, as their
+    // own steps come in another order; each stands in another way of not being config.ini, so that the
+    // set-up is seen to use that test: a name spelt otherwise, and a folder, which a test for a name
+    // alone would take for the file.
     struct Case
     {
+        const Installer& installer;
         const char* what;
-        const char* fileName; // what the program folder holds instead of config.ini
-        bool folder;
+        bool folder; // a folder config.ini, or else the file spelt Config.ini
+        const char* made;
     };
-    const Case cases[] = {{"absent", nullptr, false},
-                          {"spelt with a capital C", "Config.ini", false},
-                          {"a folder of that name", "config.ini", true}};
-    for (const Installer& installer : installers) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(installer.name) + ": " + c.what);
-            SetupRun run(installer);
-            if (c.folder)
-                QDir(run.programDir.path()).mkdir(c.fileName);
-            else if (c.fileName)
-                run.writeConfig("", c.fileName);
+    const Case cases[] = {{installers[0], "spelt with a capital C", false, "Config.ini"},
+                          {installers[1], "a folder of that name", true, "config.ini"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.installer.name) + ": " + c.what);
+        SetupRun run(c.installer);
+        if (c.folder)
+            ASSERT_TRUE(QDir(run.programDir.path()).mkdir(c.made));
+        else
+            run.writeConfig("", c.made);
 
-            EXPECT_FALSE(run.start());
-            ASSERT_EQ(run.boxes.shown().size(), 1);
-            EXPECT_EQ(run.boxes.shown()[0].text, run.profile.configMissingText);
-            EXPECT_EQ(run.boxes.shown()[0].title, suite::programInfo(run.profile.program).title);
-            EXPECT_EQ(run.boxes.shown()[0].buttons, MessageBox::Buttons::Ok);
-            EXPECT_EQ(run.ended.count(), 1);
-            EXPECT_FALSE(run.window->isVisible());
-            // Liverybox fills its kit types before it looks for config.ini, Bannerwell reads its presets after.
-            const bool ownStepFirst = run.profile.ownStep == InstallerProfile::OwnStep::AfterInstanceCheck;
-            EXPECT_EQ(run.ownSteps, ownStepFirst ? 1 : 0);
-            EXPECT_FALSE(QFileInfo(run.configPath()).isFile());
-        }
+        EXPECT_FALSE(run.start());
+        ASSERT_EQ(run.boxes.shown().size(), 1);
+        EXPECT_EQ(run.boxes.shown()[0].text, run.profile.configMissingText);
+        EXPECT_EQ(run.boxes.shown()[0].title, suite::programInfo(run.profile.program).title);
+        EXPECT_EQ(run.boxes.shown()[0].buttons, MessageBox::Buttons::Ok);
+        EXPECT_EQ(run.ended.count(), 1);
+        EXPECT_FALSE(run.window->isVisible());
+        // Liverybox fills its kit types before it looks for config.ini, Bannerwell reads its presets after.
+        const bool ownStepFirst = run.profile.ownStep == InstallerProfile::OwnStep::AfterInstanceCheck;
+        EXPECT_EQ(run.ownSteps, ownStepFirst ? 1 : 0);
+        // Nothing made beside it.
+        EXPECT_EQ(QDir(run.programDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{c.made});
     }
     EXPECT_EQ(InstallerProfile::liverybox().configMissingText, "Config.ini missing.Reinstall Liverybox");
     EXPECT_EQ(InstallerProfile::bannerwell().configMissingText, "Config.ini missing.Reinstall Bannerwell");
@@ -277,50 +281,51 @@ TEST(InstallerSetup, TheTwoInstallersRunSideBySide)
 
 TEST(InstallerSetup, AFolderWithoutTheGamesUserIniIsRefused)
 {
+    // As for config.ini: the presence test is PresenceTest's; the confirmation is the same code for both
+    // installers, and each row stands in another way of not being user.ini.
     struct Case
     {
+        const Installer& installer;
         const char* what;
-        const char* fileName; // what the folder holds instead of user.ini
-        bool folder;
+        bool folder; // a folder user.ini, or else the file spelt User.ini
     };
-    const Case cases[] = {{"missing", nullptr, false},
-                          {"spelt with a capital U", "User.ini", false},
-                          {"a folder of that name", "user.ini", true}};
-    for (const Installer& installer : installers) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(installer.name) + ": " + c.what);
-            SetupRun run(installer);
-            run.writeConfig("");
-            QFile::remove(run.game.root() + "/user.ini");
-            if (c.folder)
-                QDir(run.game.root()).mkdir(c.fileName);
-            else if (c.fileName)
-                writeFile(run.game.root() + "/" + c.fileName, "[user]\n");
-            ASSERT_TRUE(run.start());
-            run.openGameFolder(run.game.root());
+    const Case cases[] = {{installers[0], "spelt with a capital U", false},
+                          {installers[1], "a folder of that name", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.installer.name) + ": " + c.what);
+        SetupRun run(c.installer);
+        run.writeConfig("");
+        const QString userIni = run.game.root() + "/user.ini";
+        ASSERT_TRUE(QFile::remove(userIni));
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkdir(userIni));
+        else
+            writeFile(run.game.root() + "/User.ini", "[user]\n");
+        ASSERT_TRUE(run.start());
+        run.openGameFolder(run.game.root());
 
-            run.boxes.answer(MessageBox::Answer::Yes);
-            EXPECT_FALSE(run.setup->confirm());
-            ASSERT_EQ(run.boxes.shown().size(), 2);
-            EXPECT_EQ(run.boxes.shown()[1].title, "Error");
-            EXPECT_EQ(run.boxes.shown()[1].text,
-                      "Cannot find essential Wicketfall files.Please check again if you have chosen the correct "
-                      "folder.Merely selecting the folder with the mouse is not sufficient.Please DOUBLE CLICK on a "
-                      "folder to choose it");
-            EXPECT_EQ(run.boxes.shown()[1].buttons, MessageBox::Buttons::Ok);
-            EXPECT_EQ(run.config(), "");
-            EXPECT_FALSE(run.setup->isConfigured());
-            EXPECT_TRUE(run.pickerShown());
-            EXPECT_EQ(run.ended.count(), 0);
+        run.boxes.answer(MessageBox::Answer::Yes);
+        EXPECT_FALSE(run.setup->confirm());
+        ASSERT_EQ(run.boxes.shown().size(), 2);
+        EXPECT_EQ(run.boxes.shown()[1].title, "Error");
+        EXPECT_EQ(run.boxes.shown()[1].text,
+                  "Cannot find essential Wicketfall files.Please check again if you have chosen the correct "
+                  "folder.Merely selecting the folder with the mouse is not sufficient.Please DOUBLE CLICK on a "
+                  "folder to choose it");
+        EXPECT_EQ(run.boxes.shown()[1].buttons, MessageBox::Buttons::Ok);
+        EXPECT_EQ(run.config(), "");
+        EXPECT_FALSE(run.setup->isConfigured());
+        EXPECT_TRUE(run.pickerShown());
+        EXPECT_EQ(run.ended.count(), 0);
 
-            // The user may pick another folder and confirm again.
-            QDir(run.game.root() + "/user.ini").removeRecursively();
-            writeFile(run.game.root() + "/user.ini", "[user]\n");
-            run.boxes.clear();
-            run.boxes.answer(MessageBox::Answer::Yes);
-            EXPECT_TRUE(run.setup->confirm());
-            EXPECT_EQ(run.config(), QFile::encodeName(QDir::toNativeSeparators(run.game.root())) + "\r\n");
-        }
+        // The user may pick another folder and confirm again.
+        if (c.folder)
+            ASSERT_TRUE(QDir().rmdir(userIni));
+        writeFile(userIni, "[user]\n");
+        run.boxes.clear();
+        run.boxes.answer(MessageBox::Answer::Yes);
+        EXPECT_TRUE(run.setup->confirm());
+        EXPECT_EQ(run.config(), QFile::encodeName(QDir::toNativeSeparators(run.game.root())) + "\r\n");
     }
 }
 
@@ -385,11 +390,9 @@ TEST(InstallerSetup, AStoredFolderThatCannotBeOpenedEndsTheProgramWithAWayOut)
 
         EXPECT_FALSE(run.start());
         ASSERT_EQ(run.boxes.shown().size(), 1);
-        const QString text = run.boxes.shown()[0].text;
-        EXPECT_TRUE(text.contains("\"" + QFile::decodeName(line) + "\"")) << text.toStdString();
-        EXPECT_TRUE(
-            text.contains("Empty " + QDir::toNativeSeparators(run.configPath()) + " to choose the folder again"))
-            << text.toStdString();
+        EXPECT_EQ(run.boxes.shown()[0].text,
+                  "The Wicketfall folder \"" + QFile::decodeName(line) + "\" stored in " + run.configPath()
+                      + " cannot be opened.\nEmpty " + run.configPath() + " to choose the folder again.");
         EXPECT_EQ(run.ended.count(), 1);
         EXPECT_FALSE(run.window->isVisible());
         EXPECT_EQ(run.config(), line + "\r\n");
@@ -429,10 +432,8 @@ TEST(InstallerSetup, AConfigThatCannotBeWrittenIsToldAndTheProgramStaysUnconfigu
     run.boxes.answer(MessageBox::Answer::Yes);
     EXPECT_FALSE(run.setup->confirm());
     ASSERT_EQ(run.boxes.shown().size(), 2);
-    const QString text = run.boxes.shown()[1].text;
-    EXPECT_TRUE(text.startsWith("The Wicketfall folder cannot be stored in " + QDir::toNativeSeparators(config) + ": "))
-        << text.toStdString();
-    EXPECT_GT(text.size(), text.indexOf(": ") + 2);
+    EXPECT_EQ(run.boxes.shown()[1].text,
+              "The Wicketfall folder cannot be stored in " + config + ": Existing file " + config + " is not writable");
     EXPECT_EQ(readFile(config), "");
     EXPECT_FALSE(run.setup->isConfigured());
     EXPECT_TRUE(run.pickerShown());
@@ -488,8 +489,9 @@ TEST(InstallerSetup, AFolderStoredMeanwhileThatCannotBeOpenedEndsTheProgramAtThe
 
         EXPECT_FALSE(run.setup->confirm());
         ASSERT_EQ(run.boxes.shown().size(), 1);
-        EXPECT_TRUE(run.boxes.shown()[0].text.startsWith("The Wicketfall folder \"/no/such/wicketfall\" stored in "))
-            << run.boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(run.boxes.shown()[0].text,
+                  "The Wicketfall folder \"/no/such/wicketfall\" stored in " + run.configPath()
+                      + " cannot be opened.\nEmpty " + run.configPath() + " to choose the folder again.");
         EXPECT_EQ(run.ended.count(), 1);
         EXPECT_EQ(run.config(), "/no/such/wicketfall\r\n");
     }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 GameFolder::GameFolder(const QString& dataDb)
@@ -37,7 +39,9 @@ void GameFolder::writeTeamFile(const QString& code, const TeamFileBuilder& build
 
 bool GameFolder::removeTeamFile(const QString& code)
 {
-    return QFile::remove(teamFilePath(code));
+    const bool removed = QFile::remove(teamFilePath(code));
+    EXPECT_TRUE(removed) << "cannot remove " << teamFilePath(code).toStdString();
+    return removed;
 }
 
 TeamFileBuilder GameFolder::markedTeam(const QString& code)

@@ -7,7 +7,6 @@
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
 #include "tallybook/Form1.h"
-#include "teamdata/TeamTable.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,9 +52,10 @@ protected:
 
     void expectBackupsAreTheTeamFiles()
     {
-        for (const teamdata::Team& team : teamdata::teamTable)
-            EXPECT_EQ(readFile(game.workingFolder() + "/" + team.backupFileName()), game.teamFile(team.code))
-                << team.code;
+        for (int n = 1; n <= 20; ++n) {
+            const char* code = testsupport::backupOrder[n - 1];
+            EXPECT_EQ(readFile(game.workingFolder() + QString("/%1.ctm").arg(n)), game.teamFile(code)) << code;
+        }
     }
 
     void expectEditorClearedAndDisabled()
@@ -110,7 +110,11 @@ TEST_F(TallybookStart, OkInAFolderThatIsNotTheGameStopsAtTheFirstTeamFile)
     boxes.clear();
     setUp(game.workingFolder());
     ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_TRUE(boxes.shown()[1].text.contains("AUS.ctm")) << boxes.shown()[1].text.toStdString();
+    EXPECT_EQ(boxes.shown()[1].text,
+              "The team file " + game.workingFolder() + "/data/db/AUS.ctm cannot be backed up to "
+                  + game.workingFolder()
+                  + "/1.ctm: No such file or directory\n\nPlease choose the folder where "
+                    "Wicketfall is installed.");
     EXPECT_FALSE(QFile::exists(game.workingFolder() + "/Path1.TXT"));
     EXPECT_FALSE(QFile::exists(game.workingFolder() + "/1.ctm"));
     EXPECT_TRUE(form.setupWindow()->isVisible());

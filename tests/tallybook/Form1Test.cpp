@@ -5,7 +5,6 @@
 #include "platform/gui/SimpleComboBox.h"
 #include "support/GameFolder.h"
 #include "support/Widgets.h"
-#include "teamdata/TeamFileLayout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +21,6 @@
 #include <gtest/gtest.h>
 
 using platform::MessageBox;
-using teamdata::recordOffset;
 using testsupport::child;
 using testsupport::GameFolder;
 using testsupport::TeamFileBuilder;
@@ -76,6 +74,12 @@ protected:
     MessageBox::Script boxes;
     tallybook::Form1 form{game.workingFolder()};
 };
+
+// Where record k of a team file begins: 130 + 64 x (k - 1).
+constexpr qint64 recordAt(int k)
+{
+    return 130 + 64 * (k - 1);
+}
 
 QStringList marked(const QString& code)
 {
@@ -237,7 +241,7 @@ TEST_F(Form1Test, OddStoredValuesShowAsTheGameMeansThem)
 
     text(1)->setText("77");
     clickName(2);
-    EXPECT_EQ(text(1)->text(), QString::number(TeamFileBuilder::patternByte(recordOffset(2) + 18)));
+    EXPECT_EQ(text(1)->text(), QString::number(TeamFileBuilder::patternByte(recordAt(2) + 18)));
 }
 
 TEST_F(Form1Test, UpdateWritesTheEditedPlayerAndShowsTheStoredName)
@@ -259,7 +263,7 @@ TEST_F(Form1Test, UpdateWritesTheEditedPlayerAndShowsTheStoredName)
 
     // Only the 38 bytes the save owns in record 3 may differ; of them we changed these.
     const QByteArray after = game.teamFile("ENG");
-    const qint64 base = recordOffset(3);
+    const qint64 base = recordAt(3);
     EXPECT_EQ(after.mid(base, 15), "A Very Long Pla");
     EXPECT_EQ(after[base + 18], 99);
     EXPECT_EQ(after[base + 16], 44);
@@ -307,8 +311,11 @@ TEST_F(Form1Test, ALimitMessageStillSavesTheRestOfThePlayer)
     QTest::mouseClick(saveButton(), Qt::LeftButton);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, "Tallybook");
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith("You Have Choosen More Than One Player as a Captain"));
-    EXPECT_EQ(game.teamFile("NZL")[recordOffset(2) + 40], 0);
+    // Worded as the game's players know it.
+    EXPECT_EQ(boxes.shown()[0].text,
+              "You Have Choosen More Than One Player as a Captain from Special Attribute, You "
+              "Can only have one player as a Captain");
+    EXPECT_EQ(game.teamFile("NZL")[recordAt(2) + 40], 0);
     EXPECT_EQ(name(2)->text(), "Hadlee");
 }
 
@@ -324,23 +331,26 @@ TEST_F(Form1Test, AFailedLoadLeavesTheLoadedSquadInPlace)
         const char* what;
         std::function<void()> breakIt;
         const char* item;
-        QString messageStart;
+        QString message;
     };
     const Case cases[] = {
         {"missing team file", [] {}, "mnuScotland",
-         "The team file " + game.root() + "/data/db/SCO.ctm cannot be opened"},
+         "The team file " + game.root()
+             + "/data/db/SCO.ctm cannot be opened for reading and writing: No such file or directory."},
         {"short team file", [] {}, "mnuWestindies",
          "The team file " + game.root() + "/data/db/WIN.ctm holds 1409 bytes; a team file holds at least 1410."},
-        {"missing Path1.TXT", [this] { QFile::remove(game.workingFolder() + "/Path1.TXT"); }, "mnuIndia",
-         "The game folder cannot be read from " + game.workingFolder() + "/Path1.TXT"},
+        {"missing Path1.TXT", [this] { ASSERT_TRUE(QFile::remove(game.workingFolder() + "/Path1.TXT")); }, "mnuIndia",
+         "The game folder cannot be read from " + game.workingFolder() + "/Path1.TXT: No such file or directory."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.clear();
         c.breakIt();
+        if (HasFatalFailure())
+            return;
         pick(c.item);
         ASSERT_EQ(boxes.shown().size(), 1);
-        EXPECT_TRUE(boxes.shown()[0].text.startsWith(c.messageStart)) << boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(boxes.shown()[0].text, c.message);
         EXPECT_EQ(title(), "Zimbabwe");
         EXPECT_EQ(names(), marked("ZIM"));
         EXPECT_EQ(form.file, "\\data\\db\\ZIM.ctm");
@@ -353,7 +363,7 @@ TEST_F(Form1Test, AFailedLoadLeavesTheLoadedSquadInPlace)
     text(11)->setText("Flower");
     QTest::mouseClick(saveButton(), Qt::LeftButton);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(game.teamFile("ZIM").mid(recordOffset(5), 6), "Flower");
+    EXPECT_EQ(game.teamFile("ZIM").mid(recordAt(5), 6), "Flower");
 }
 
 TEST_F(Form1Test, ATeamFileReplacedOrDeletedSinceTheLoadIsNeitherShownNorWritten)
@@ -455,7 +465,7 @@ TEST_F(Form1Test, APlayerThatCannotBeReadLeavesTheEditorAsItWas)
 TEST(Form1CaseTest, TeamFilesAreFoundWhateverTheirCase)
 {
     GameFolder game("Data/DB");
-    QFile::rename(game.teamFilePath("AUS"), game.root() + "/Data/DB/aus.CTM");
+    ASSERT_TRUE(QFile::rename(game.teamFilePath("AUS"), game.root() + "/Data/DB/aus.CTM"));
     game.writePathFile({}, "PATH1.txt");
     testsupport::CurrentProgram program{suite::Program::Tallybook};
     MessageBox::Script boxes;

@@ -60,7 +60,7 @@ TEST(BannerwellStart, ConfiguredItShowsThePresetNamesAndTheInstallButtonInThePic
 {
     BannerwellRun run;
     run.folders.writeName(2, "Stadium\r\n");
-    QFile::remove(run.folders.nameFile(4));
+    ASSERT_TRUE(QFile::remove(run.folders.nameFile(4)));
     run.start(true);
 
     ASSERT_TRUE(run.form1.isVisible());
@@ -127,7 +127,7 @@ TEST(BannerwellStart, AnUnreadableNameFileIsToldOnceAndShowsAsAnEmptySlot)
 {
     BannerwellRun run;
     run.folders.writeName(1, "Blue\r\n");
-    QFile::remove(run.folders.nameFile(3));
+    ASSERT_TRUE(QFile::remove(run.folders.nameFile(3)));
     ASSERT_TRUE(QDir().mkdir(run.folders.nameFile(3)));
     run.start(true);
 
@@ -171,7 +171,7 @@ TEST(BannerwellPack, UnconfiguredTheFolderIsConfirmedFirstAndNoChoosesNothing)
 TEST(BannerwellPack, AFolderWithoutUserIniIsRefusedAndNoDialogShows)
 {
     BannerwellRun run;
-    QFile::remove(run.folders.gameFolder() + "/user.ini");
+    ASSERT_TRUE(QFile::remove(run.folders.gameFolder() + "/user.ini"));
     run.start(false);
     testsupport::openFolder(run.form1.setup()->picker()->dir1(), run.folders.gameFolder());
     run.boxes.answer(MessageBox::Answer::Yes);
@@ -399,7 +399,7 @@ TEST(BannerwellRestore, ShowsThePathFirstThenPutsTheShippedOverlaysBackKeepingOt
 TEST(BannerwellRestore, WithoutTheShippedOverlaysItIsToldAfterThePathAndChangesNothing)
 {
     BannerwellRun run;
-    QFile::remove(run.folders.shippedArchive());
+    ASSERT_TRUE(QFile::remove(run.folders.shippedArchive()));
     run.start(true);
     const Tree before = run.folders.everything();
     run.click("Command4");

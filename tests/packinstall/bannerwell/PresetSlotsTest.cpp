@@ -79,20 +79,20 @@ TEST_P(PresetNames, AreTheFirstLineOfEachNameFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Slot3, PresetNames,
-    ::testing::Values(NameCase{"a name and a line end", [](const auto& f) { f.writeName(3, "Classic blue\r\n"); },
-                               "Classic blue"},
-                      NameCase{"further lines", [](const auto& f) { f.writeName(3, "Classic blue\r\nold name\r\n"); },
-                               "Classic blue"},
-                      NameCase{"Windows-1252 text",
-                               [](const auto& f) {
-                                   f.writeName(3,
-                                               "Caf\xe9 \x80 \x93"
-                                               "2\x94\r\n");
-                               },
-                               QString::fromUtf8("Café € “2”")},
-                      NameCase{"an empty first line", [](const auto& f) { f.writeName(3, "\r\n"); }, ""},
-                      NameCase{"an empty file", [](const auto& f) { f.writeName(3, ""); }, "None installed"},
-                      NameCase{"no file", [](const auto& f) { QFile::remove(f.nameFile(3)); }, "None installed"}),
+    ::testing::Values(
+        NameCase{"a name and a line end", [](const auto& f) { f.writeName(3, "Classic blue\r\n"); }, "Classic blue"},
+        NameCase{"further lines", [](const auto& f) { f.writeName(3, "Classic blue\r\nold name\r\n"); },
+                 "Classic blue"},
+        NameCase{"Windows-1252 text",
+                 [](const auto& f) {
+                     f.writeName(3,
+                                 "Caf\xe9 \x80 \x93"
+                                 "2\x94\r\n");
+                 },
+                 QString::fromUtf8("Café € “2”")},
+        NameCase{"an empty first line", [](const auto& f) { f.writeName(3, "\r\n"); }, ""},
+        NameCase{"an empty file", [](const auto& f) { f.writeName(3, ""); }, "None installed"},
+        NameCase{"no file", [](const auto& f) { EXPECT_TRUE(QFile::remove(f.nameFile(3))); }, "None installed"}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.title);
         name.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('-'));
@@ -104,14 +104,14 @@ TEST(PresetNamesUnreadable, CountAsEmptySlotsAndTheFirstIsReportedByName)
     const BannerwellFolders folders;
     folders.writeName(4, "Night match\r\n");
     for (int slot : {1, 3}) {
-        QFile::remove(folders.nameFile(slot));
+        ASSERT_TRUE(QFile::remove(folders.nameFile(slot)));
         ASSERT_TRUE(QDir().mkdir(folders.nameFile(slot)));
     }
     PresetSlots::Names names;
     const platform::Outcome read = PresetSlots(folders.programFolder()).readNames(&names);
     EXPECT_EQ(names, (PresetSlots::Names{"None installed", "None installed", "None installed", "Night match"}));
-    ASSERT_FALSE(read.ok());
-    EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(folders.nameFile(1)))) << read.error.toStdString();
+    EXPECT_EQ(read.error,
+              "The name of Preset 1 cannot be read from " + folders.nameFile(1) + ".\nIt is a folder, not a file.");
 }
 
 TEST(PresetChoice, TakesTheHighestSlotOfTheTextAndNeverAnEmptyOne)
@@ -179,8 +179,8 @@ struct AddFailure
     const char* title;
     // Spoils the fixture and returns the pack to add.
     std::function<QString(const BannerwellFolders&)> arrange;
-    QString named; // the file the message names
-    QString reason;
+    // The whole message; <root> stands for the temporary folder that holds the program and game folders.
+    QString message;
 };
 
 void PrintTo(const AddFailure& failure, std::ostream* out)
@@ -204,10 +204,7 @@ TEST_P(FailedAdd, LeavesThePresetFolderAndItsNameAsTheyWere)
     const platform::Outcome added =
         PresetSlots(folders.programFolder()).add(4, folders.gameFolder(), pack, "New name", &stored);
 
-    ASSERT_FALSE(added.ok());
-    const QString named = GetParam().named.isEmpty() ? pack : folders.root() + GetParam().named;
-    EXPECT_TRUE(added.error.contains(QDir::toNativeSeparators(named))) << added.error.toStdString();
-    EXPECT_TRUE(added.error.contains(GetParam().reason)) << added.error.toStdString();
+    EXPECT_EQ(added.error, QString(GetParam().message).replace("<root>", folders.root()));
     EXPECT_EQ(stored, "untouched");
     EXPECT_EQ(folders.everything(), before);
 }
@@ -217,36 +214,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AddFailure{"no shipped overlays",
                    [](const auto& f) {
-                       QFile::remove(f.shippedArchive());
+                       EXPECT_TRUE(QFile::remove(f.shippedArchive()));
                        return f.writePack("p.rar", {{"score.png", "pack"}});
                    },
-                   "/program/qvpop.rar", "does not exist"},
+                   "The game's shipped overlays <root>/program/qvpop.rar cannot be unpacked for Preset 4.\n"
+                   "The archive does not exist."},
         AddFailure{"shipped overlays damaged",
                    [](const auto& f) {
                        QByteArray bytes = testsupport::readBytes(f.shippedArchive());
                        writeBytes(f.shippedArchive(), bytes.left(bytes.size() / 2));
                        return f.writePack("p.rar", {{"score.png", "pack"}});
                    },
-                   "/program/qvpop.rar", "archive"},
-        AddFailure{"no pack", [](const auto& f) { return f.root() + "/packs/gone.rar"; }, {}, "does not exist"},
-        AddFailure{"pack that is no archive",
-                   [](const auto& f) { return f.writePackBytes("p.rar", "not a RAR"); },
-                   {},
-                   "not a RAR or ZIP archive"},
-        AddFailure{"pack climbing out",
-                   [](const auto& f) {
-                       return f.writePack("p.rar", {{"score.png", "pack"}, {"..\\tempOverlay\\score.png", "evil"}});
-                   },
-                   {},
-                   "tempOverlay/score.png"},
+                   "The game's shipped overlays <root>/program/qvpop.rar cannot be unpacked for Preset 4.\n"
+                   "The archive cannot be read after \"batsman.png\": unknown error"},
+        AddFailure{"no pack", [](const auto& f) { return f.root() + "/packs/gone.rar"; },
+                   "The TV popups pack <root>/packs/gone.rar cannot be unpacked.\nThe archive does not exist."},
+        AddFailure{"pack that is no archive", [](const auto& f) { return f.writePackBytes("p.rar", "not a RAR"); },
+                   "The TV popups pack <root>/packs/p.rar cannot be unpacked.\nThe file is not a RAR or ZIP archive."},
+        AddFailure{
+            "pack climbing out",
+            [](const auto& f) {
+                return f.writePack("p.rar", {{"score.png", "pack"}, {"..\\tempOverlay\\score.png", "evil"}});
+            },
+            "The TV popups pack <root>/packs/p.rar cannot be unpacked.\nThe entry \"../tempOverlay/score.png\" points "
+            "outside the destination folder."},
         AddFailure{"pack with an encrypted entry",
                    [](const auto& f) {
                        testsupport::RarEntry entry{"score.png", "pack"};
                        entry.encrypted = true;
                        return f.writePack("p.rar", {entry});
                    },
-                   {},
-                   "encrypted"}),
+                   "The TV popups pack <root>/packs/p.rar cannot be unpacked.\nThe entry \"score.png\" is encrypted."},
+        // The shipped overlays hold the folder menu.
+        AddFailure{"a file where the preset needs a folder",
+                   [](const auto& f) {
+                       writeBytes(f.presetFolder(4) + "/menu", "a file named menu");
+                       return f.writePack("p.rar", {{"score.png", "pack"}});
+                   },
+                   "The preset folder <root>/game/data/gfx/overlays/tempOverlay4 cannot be filled.\n"
+                   "The folder \"menu\" cannot replace \"<root>/game/data/gfx/overlays/tempOverlay4/menu\", "
+                   "which is not a folder."}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.title);
         return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
@@ -254,14 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Presets, ANameThatCannotBeWrittenIsReportedAfterTheOverlaysAreIn)
 {
-    QFile::remove(folders.nameFile(1));
+    ASSERT_TRUE(QFile::remove(folders.nameFile(1)));
     ASSERT_TRUE(QDir().mkdir(folders.nameFile(1)));
     QString stored = "untouched";
     const platform::Outcome added = presets.add(1, folders.gameFolder(), pack, "Stadium", &stored);
 
-    ASSERT_FALSE(added.ok());
-    EXPECT_TRUE(added.error.contains(QDir::toNativeSeparators(folders.nameFile(1)))) << added.error.toStdString();
-    EXPECT_TRUE(added.error.contains(QDir::toNativeSeparators(folders.presetFolder(1))));
+    EXPECT_EQ(added.error,
+              "The overlays are in " + folders.presetFolder(1) + ", but the preset's name cannot be written to "
+                  + folders.nameFile(1) + ".\nFilename refers to a directory");
     EXPECT_EQ(stored, "untouched");
     EXPECT_TRUE(QFileInfo(folders.nameFile(1)).isDir());
 }
@@ -292,8 +299,9 @@ TEST_F(Presets, UsingAPresetWhoseFolderIsGoneChangesNothing)
 {
     const Tree before = folders.everything();
     const platform::Outcome used = presets.use(3, folders.gameFolder());
-    ASSERT_FALSE(used.ok());
-    EXPECT_TRUE(used.error.contains(QDir::toNativeSeparators(folders.presetFolder(3)))) << used.error.toStdString();
+    EXPECT_EQ(used.error,
+              "Preset 3 cannot be copied into " + folders.overlayFolder() + ".\nThe folder \"" + folders.presetFolder(3)
+                  + "\" does not exist.");
     EXPECT_EQ(folders.everything(), before);
 }
 
@@ -325,8 +333,8 @@ TEST_F(Presets, RestoringWithoutTheShippedOverlaysChangesNothing)
     writeBytes(folders.shippedArchive(), "Rar!\x1a\x07\x00 and then nothing");
     const Tree before = folders.everything();
     const platform::Outcome restored = presets.restoreShipped(folders.gameFolder());
-    ASSERT_FALSE(restored.ok());
-    EXPECT_TRUE(restored.error.contains(QDir::toNativeSeparators(folders.shippedArchive())))
-        << restored.error.toStdString();
+    EXPECT_EQ(restored.error,
+              "The game's shipped overlays " + folders.shippedArchive() + " cannot be unpacked into "
+                  + folders.overlayFolder() + ".\nThe file is not a RAR or ZIP archive.");
     EXPECT_EQ(folders.everything(), before);
 }

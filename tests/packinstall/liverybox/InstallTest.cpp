@@ -187,8 +187,9 @@ TEST(LiveryboxInstall, APackThatCannotBeUnpackedChangesNothingAndSaysWhy)
     const auto storedZip = [] {
         QTemporaryDir dir;
         const QString path = dir.filePath("pack.zip");
-        testsupport::writeArchive(path, {{"kit01.png", kitPack["kit01.png"]}, {"kit02.png", "pack's kit 2"}},
-                                  testsupport::ArchiveFormat::StoredZip);
+        EXPECT_TRUE(testsupport::writeArchive(path,
+                                              {{"kit01.png", kitPack["kit01.png"]}, {"kit02.png", "pack's kit 2"}},
+                                              testsupport::ArchiveFormat::StoredZip));
         return testsupport::readBytes(path);
     };
     static const QByteArray zip = storedZip();
@@ -205,7 +206,8 @@ TEST(LiveryboxInstall, APackThatCannotBeUnpackedChangesNothingAndSaysWhy)
         {"an entry climbing out",
          [] {
              QTemporaryDir dir;
-             testsupport::writeArchive(dir.filePath("p.zip"), {{"kit01.png", "kit"}, {"../../../evil.png", "evil"}});
+             EXPECT_TRUE(testsupport::writeArchive(dir.filePath("p.zip"),
+                                                   {{"kit01.png", "kit"}, {"../../../evil.png", "evil"}}));
              return testsupport::readBytes(dir.filePath("p.zip"));
          }},
         {"a solid RAR",

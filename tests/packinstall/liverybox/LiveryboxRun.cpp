@@ -19,7 +19,7 @@ namespace liveryboxtest {
 
 void writeKitPicture(const QString& path, const QSize& size)
 {
-    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path())) << path.toStdString();
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(0x20, 0x40, 0xC0));
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();

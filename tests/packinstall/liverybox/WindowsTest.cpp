@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,34 @@ QStringList itemsOf(const QComboBox* list)
 const QString kitFilesMissing = "Cant find your kit files.If you get an ActiveX 429 error you may need to run "
                                 "Installocxdll.bat in your Liverybox folder.You can try to continue but kit previews "
                                 "will be off";
+
+// The team window's list, in list order, and each team's kit folder. "Pakisthan" and All Time
+// Australia's "gullyworks" are as the game's players know them.
+const struct
+{
+    const char* team;
+    const char* kitFolder;
+} teamKitFolders[] = {
+    {"Australia", "australi"},
+    {"Bangladesh", "bangldsh"},
+    {"England", "england"},
+    {"India", "india"},
+    {"Kenya", "kenya"},
+    {"New Zealand", "nzealand"},
+    {"Pakisthan", "pakistan"},
+    {"Practice Kit", "practice"},
+    {"Scotland", "scotland"},
+    {"South Africa", "safrica"},
+    {"Sri Lanka", "srilanka"},
+    {"West Indies", "windies"},
+    {"Zimbabwe", "zimbabwe"},
+    {"All Time Australia", "gullyworks"},
+    {"All Time England", "ATeng"},
+    {"All Time New Zealand", "ATnzl"},
+    {"All Time South Africa", "ATsaf"},
+    {"All Time West Indies", "ATwin"},
+    {"All Star World", "allstar"},
+};
 
 void expectFixedFrame(const QWidget* window)
 {
@@ -92,7 +121,7 @@ TEST(LiveryboxSetupWindow, AnsweredNoOrWithoutUserIniItStays)
         SCOPED_TRACE(withUserIni ? "No" : "no user.ini");
         LiveryboxRun run;
         if (!withUserIni)
-            QFile::remove(run.game.root() + "/user.ini");
+            ASSERT_TRUE(QFile::remove(run.game.root() + "/user.ini"));
         run.start(false);
         testsupport::openFolder(run.form1.setup()->picker()->dir1(), run.game.root());
         run.boxes.answer(withUserIni ? MessageBox::Answer::No : MessageBox::Answer::Yes);
@@ -218,10 +247,9 @@ TEST(LiveryboxTeamWindow, ItListsTheTeamsAndAsksForOneBeforeAPack)
     expectFixedFrame(form2);
     auto* cmb1 = child<QComboBox>(form2, "cmb1");
     QStringList teams;
-    for (const liverybox::KitFolder& row : liverybox::kitFolderTable)
+    for (const auto& row : teamKitFolders)
         teams.append(row.team);
     EXPECT_EQ(itemsOf(cmb1), teams);
-    EXPECT_EQ(teams[6], "Pakisthan");
     EXPECT_EQ(cmb1->currentText(), "Select Team");
     EXPECT_TRUE(child<QLabel>(form2, "Label1")->isHidden());
     EXPECT_EQ(child<QPushButton>(form2, "Command1")->text(), "Select Kit Pack to Install");
@@ -233,6 +261,21 @@ TEST(LiveryboxTeamWindow, ItListsTheTeamsAndAsksForOneBeforeAPack)
     EXPECT_EQ(run.boxes.shown()[0].title, "Liverybox");
     EXPECT_TRUE(run.dialogs.shown().isEmpty());
     EXPECT_EQ(run.form3(), nullptr);
+}
+
+TEST(LiveryboxKitFolders, EachTeamHasItsOwnKitFolderBelowTheKitType)
+{
+    // A game folder without kit folders yet: each path names where the team's kit goes.
+    const QTemporaryDir dir;
+    const QString game = dir.path();
+    for (const auto& row : teamKitFolders) {
+        SCOPED_TRACE(row.team);
+        EXPECT_EQ(liverybox::kitFolderPath(game, "\\uniforms\\", row.team),
+                  game + "/data/gfx/uniforms/" + row.kitFolder);
+    }
+    // The name is compared exactly.
+    EXPECT_EQ(liverybox::kitFolderPath(game, "\\uniforms\\", "india"), "");
+    EXPECT_EQ(liverybox::kitFolderPath(game, "\\uniforms\\", "Select Team"), "");
 }
 
 TEST(LiveryboxTeamWindow, APickShowsTheCurrentKitOfTheKitTypeAndHandsTheTeamOn)
