@@ -319,8 +319,9 @@ TEST(InstallerSetup, AFolderWithoutTheGamesUserIniIsRefused)
         EXPECT_EQ(run.ended.count(), 0);
 
         // The user may pick another folder and confirm again.
-        if (c.folder)
+        if (c.folder) {
             ASSERT_TRUE(QDir().rmdir(userIni));
+        }
         writeFile(userIni, "[user]\n");
         run.boxes.clear();
         run.boxes.answer(MessageBox::Answer::Yes);

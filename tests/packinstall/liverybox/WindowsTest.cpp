@@ -120,8 +120,9 @@ TEST(LiveryboxSetupWindow, AnsweredNoOrWithoutUserIniItStays)
     for (const bool withUserIni : {true, false}) {
         SCOPED_TRACE(withUserIni ? "No" : "no user.ini");
         LiveryboxRun run;
-        if (!withUserIni)
+        if (!withUserIni) {
             ASSERT_TRUE(QFile::remove(run.game.root() + "/user.ini"));
+        }
         run.start(false);
         testsupport::openFolder(run.form1.setup()->picker()->dir1(), run.game.root());
         run.boxes.answer(withUserIni ? MessageBox::Answer::No : MessageBox::Answer::Yes);
