@@ -44,8 +44,11 @@ const Crc crcs[] = {
 void checkValues(const Crc& crc)
 {
     const auto text = reinterpret_cast<const unsigned char*>("123456789");
-    if (const uint32_t got = crc.update(0, text, 9); got != 0xCBF43926)
-        fail(std::string(crc.name) + " gives " + std::to_string(got) + " for \"123456789\"");
+    if (const uint32_t got = crc.update(0, text, 9); got != 0xCBF43926) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%08X", got);
+        fail(std::string(crc.name) + " gives " + hex + " for \"123456789\"");
+    }
     if (crc.update(0, text, 0) != 0)
         fail(std::string(crc.name) + " gives other than 0 for nothing");
     const uint32_t pieces = crc.update(crc.update(crc.update(0, text, 4), text + 4, 0), text + 4, 5);
