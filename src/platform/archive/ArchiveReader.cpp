@@ -1,6 +1,7 @@
 #include "platform/archive/ArchiveReader.h"
 
 #include "platform/archive/ArchiveFormat.h"
+#include "platform/archive/Crc32.h"
 #include "platform/archive/Utf8Names.h"
 #include "platform/archive/WindowsNames.h"
 
@@ -10,7 +11,6 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <blake2.h>
-#include <zlib.h>
 
 #include <cerrno>
 
@@ -277,7 +277,7 @@ Outcome ArchiveReader::copyData(const Write& write)
 {
     const Utf8Names utf8;
     qint64 position = 0;
-    uLong crc = crc32(0, nullptr, 0);
+    Crc32 crc;
     if (m_expectedBlake2sp) {
         if (!m_blake2sp)
             m_blake2sp = std::make_unique<Blake2sp>();
@@ -300,13 +300,11 @@ Outcome ArchiveReader::copyData(const Write& write)
         if (const Outcome written = write(static_cast<const char*>(block), qint64(size)); !written.ok())
             return written;
         position += qint64(size);
-        // An empty block may come without bytes, which zlib would take for a new start. libarchive hands
-        // over far less than the 4 GiB that zlib takes in one call.
-        const auto bytes = static_cast<const Bytef*>(block);
-        if (m_expectedCrc && size > 0)
-            crc = crc32(crc, bytes, uInt(size));
+        if (m_expectedCrc)
+            crc.add(block, size);
+        // An empty block may come without bytes, which libb2 is not handed.
         if (m_expectedBlake2sp && size > 0)
-            blake2sp_update(&m_blake2sp->state, bytes, size);
+            blake2sp_update(&m_blake2sp->state, static_cast<const uint8_t*>(block), size);
     }
     if (m_declaredSize >= 0 && position != m_declaredSize)
         return Outcome::failure(QStringLiteral("The entry %1 holds %2 bytes where the archive declares %3.")
@@ -318,7 +316,7 @@ Outcome ArchiveReader::copyData(const Write& write)
         hash.resize(m_expectedBlake2sp->size());
         blake2sp_final(&m_blake2sp->state, reinterpret_cast<uint8_t*>(hash.data()), size_t(hash.size()));
     }
-    if ((m_expectedCrc && crc != *m_expectedCrc) || hash != m_expectedBlake2sp.value_or(QByteArray()))
+    if ((m_expectedCrc && crc.value() != *m_expectedCrc) || hash != m_expectedBlake2sp.value_or(QByteArray()))
         return Outcome::failure(
             QStringLiteral("The entry %1 is damaged: its content does not match its checksum.").arg(quoted(m_current)));
     return Outcome::success();
