@@ -16,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -132,17 +131,15 @@ std::optional<QByteArray> Form1::readBackup(const QString& backup)
 
     // Read whole before the team file is touched, so that a backup that cannot be read is named as the
     // fault and the team file stays as it was.
-    QFile in(backup);
-    if (!in.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("cannot be read: %1").arg(in.errorString()));
-    QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("cannot be read: %1").arg(in.errorString()));
+    QString error;
+    std::optional<QByteArray> bytes = platform::readWholeFile(backup, &error);
+    if (!bytes)
+        return refuse(QStringLiteral("cannot be read: %1").arg(error));
 
     // A backup cut short by a damaged disk or an interrupted copy would leave a team file that no program
     // here can load.
     if (const std::optional<QString> tooShort =
-            teamdata::shortFileProblem(QStringLiteral("The backup ") + platform::shownPath(backup), bytes.size())) {
+            teamdata::shortFileProblem(QStringLiteral("The backup ") + platform::shownPath(backup), bytes->size())) {
         MessageBox::show(this, *tooShort + QStringLiteral("\n\nNo team was restored."));
         return std::nullopt;
     }

@@ -25,19 +25,10 @@ bool GamePathFile::exists() const
 
 std::optional<QString> GamePathFile::read(QString* error) const
 {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QByteArray> bytes = platform::readWholeFile(path(), error);
+    if (!bytes)
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return platform::pathFromBytes(bytes);
+    return platform::pathFromBytes(*bytes);
 }
 
 QString GamePathFile::unreadableText(const QString& error) const

@@ -45,6 +45,21 @@ bool writeAll(QSaveFile& out, const char* data, qint64 size, QString* why)
 
 } // namespace
 
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail(error, file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool writeFileReplacing(const QString& target, const QByteArray& bytes, QString* error)
 {
     return replaceWith(target, error, [&](QSaveFile& out, QString* why) {

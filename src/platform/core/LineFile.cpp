@@ -2,7 +2,6 @@
 
 #include "platform/core/FileCopy.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
@@ -23,14 +22,12 @@ Outcome readFirstLine(const QString& path, std::optional<QByteArray>* line)
         return Outcome::success();
     if (info.isDir())
         return Outcome::failure(QStringLiteral("It is a folder, not a file."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failure(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Outcome::failure(file.errorString());
-    if (!bytes.isEmpty())
-        *line = firstLine(bytes);
+    QString error;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    if (!bytes)
+        return Outcome::failure(error);
+    if (!bytes->isEmpty())
+        *line = firstLine(*bytes);
     return Outcome::success();
 }
 
