@@ -329,6 +329,35 @@ void noOwnFolderMade(const Scene& scene)
     EXPECT_FALSE(QFileInfo::exists(scene.ownFolder()));
 }
 
+// Whether a new folder can be made in the runtime folder, and what stopped it.
+int errorOfMakingIn(const QString& folder)
+{
+    const QString probe = folder + "/probe";
+    if (::mkdir(encoded(probe).constData(), 0700) != 0)
+        return errno;
+    EXPECT_EQ(::rmdir(encoded(probe).constData()), 0);
+    return 0;
+}
+
+// A runtime folder as it must be, but on a file system mounted read-only.
+void readOnlyRuntimeFolder(Scene& scene)
+{
+    scene.mount = std::make_unique<testsupport::TmpfsMount>(scene.runtime, QStringLiteral("64k"));
+    if (!scene.mount->mounted())
+        return testsupport::skipOrFail(scene.mount->reason());
+    const QByteArray runtime = encoded(scene.runtime);
+    EXPECT_EQ(::chown(runtime.constData(), scene.account.uid, scene.account.gid), 0);
+    EXPECT_EQ(::chmod(runtime.constData(), 0700), 0);
+    EXPECT_TRUE(scene.mount->remountReadOnly());
+    EXPECT_EQ(errorOfMakingIn(scene.runtime), EROFS);
+}
+
+void runtimeFolderWritableAgain(Scene& scene)
+{
+    EXPECT_TRUE(scene.mount->remountReadWrite());
+    EXPECT_EQ(errorOfMakingIn(scene.runtime), 0);
+}
+
 const Row rows[] = {
     {.id = "AFreeLock", .as = As::Self, .arrange = asItIs, .outcome = Outcome::Held, .lockFolder = runtimeFolder},
     {.id = "ALiveHolderInAnotherProcess",
@@ -580,24 +609,53 @@ const Row rows[] = {
      .after = runtimeFolderLeftAsItWas<0>},
     {.id = "AReadOnlyRuntimeFolderWithoutALockFile",
      .as = As::Self,
-     .arrange =
-         [](Scene& scene) {
-             scene.mount = std::make_unique<testsupport::TmpfsMount>(scene.runtime, QStringLiteral("64k"));
-             if (!scene.mount->mounted())
-                 return testsupport::skipOrFail(scene.mount->reason());
-             // A runtime folder as it must be, but on a file system mounted read-only.
-             const QByteArray runtime = encoded(scene.runtime);
-             EXPECT_EQ(::chown(runtime.constData(), scene.account.uid, scene.account.gid), 0);
-             EXPECT_EQ(::chmod(runtime.constData(), 0700), 0);
-             EXPECT_TRUE(scene.mount->remountReadOnly());
-             const int made = ::mkdir(encoded(scene.runtime + "/probe").constData(), 0700);
-             const int error = errno;
-             EXPECT_NE(made, 0);
-             EXPECT_EQ(error, EROFS);
-         },
+     .arrange = readOnlyRuntimeFolder,
      .outcome = Outcome::Held,
      .lockFolder = ownFolder,
      .after = runtimeFolderLeftAsItWas<0700>},
+    {.id = "AHolderInTheTemporaryPlaceOnceTheRuntimeFolderTakesFilesAgain",
+     .as = As::User,
+     .arrange =
+         [](Scene& scene) {
+             readOnlyRuntimeFolder(scene);
+             if (testing::Test::HasFailure() || testing::Test::IsSkipped())
+                 return;
+             scene.hold();
+             EXPECT_TRUE(heldAt(Scene::lockIn(scene.ownFolder())));
+             runtimeFolderWritableAgain(scene);
+         },
+     .outcome = Outcome::Refused,
+     .lockFolder = ownFolder,
+     // Let go again: the holder's quitting lets the next start run.
+     .after = [](const Scene& scene) { EXPECT_FALSE(heldAt(Scene::lockIn(scene.runtime))); }},
+    {.id = "AHolderInTheTemporaryPlaceThatQuitOnceTheRuntimeFolderTookFilesAgain",
+     .as = As::Self,
+     .arrange =
+         [](Scene& scene) {
+             readOnlyRuntimeFolder(scene);
+             if (testing::Test::HasFailure() || testing::Test::IsSkipped())
+                 return;
+             Start& holder = scene.hold();
+             runtimeFolderWritableAgain(scene);
+             holder.quit();
+             EXPECT_TRUE(QFileInfo::exists(Scene::lockIn(scene.ownFolder())));
+         },
+     .outcome = Outcome::Held,
+     .lockFolder = runtimeFolder},
+    {.id = "ALinkToAHeldLockInTheTemporaryPlace",
+     .as = As::Self,
+     .arrange =
+         [](Scene& scene) {
+             // Held by a start of another place; only a lock of the place itself counts.
+             scene.other = Scene::makeFolder(scene.base.filePath("elsewhere"), 0700, scene.account);
+             scene.places.runtime = scene.other;
+             scene.hold();
+             scene.places.runtime = scene.runtime;
+             Scene::makeFolder(scene.ownFolder(), 0700, scene.account);
+             EXPECT_TRUE(QFile::link(Scene::lockIn(scene.other), Scene::lockIn(scene.ownFolder())));
+         },
+     .outcome = Outcome::Held,
+     .lockFolder = runtimeFolder},
 };
 
 class SingleInstanceStart : public ::testing::TestWithParam<Row>

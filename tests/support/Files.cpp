@@ -92,8 +92,18 @@ void TmpfsMount::free() const
 
 bool TmpfsMount::remountReadOnly() const
 {
+    return remount(MS_RDONLY);
+}
+
+bool TmpfsMount::remountReadWrite() const
+{
+    return remount(0);
+}
+
+bool TmpfsMount::remount(unsigned long flags) const
+{
     return m_mounted
-        && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | flags, nullptr) == 0;
 }
 
 } // namespace testsupport

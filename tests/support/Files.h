@@ -40,8 +40,12 @@ public:
     void free() const;
     // Mounts it again read-only: its files can still be read, none written.
     bool remountReadOnly() const;
+    // Mounts it again as it was made, to be written.
+    bool remountReadWrite() const;
 
 private:
+    bool remount(unsigned long flags) const;
+
     QString m_folder;
     bool m_mounted = false;
     QString m_reason;

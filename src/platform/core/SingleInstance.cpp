@@ -28,6 +28,11 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QString lockFileName(const QString& programName)
+{
+    return programName + QStringLiteral(".lock");
+}
+
 #ifdef Q_OS_UNIX
 
 #ifdef O_PATH
@@ -79,6 +84,66 @@ bool keepsOthersOut(int folder)
         && ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (status.st_mode & S_ISVTX) != 0);
 }
 
+struct OwnFolder
+{
+    int descriptor = -1;
+    QString path;
+};
+
+// The user's own folder "wicketfall-<user id>" under the absolute folder `temporary`, opened as
+// openPrivateFolder takes it. The program makes it when missing; a mere look (Maker::Other) makes and
+// changes nothing.
+OwnFolder openOwnFolder(const QString& temporary, Maker maker)
+{
+    if (temporary.isEmpty() || !QDir::isAbsolutePath(temporary))
+        return {};
+    // The temporary folder itself may be a link, as it is on some systems.
+    const QString temporaryPath = QDir::cleanPath(temporary);
+    const int parent = ::open(QFile::encodeName(temporaryPath).constData(), searchOnly | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return {};
+    const QString name = QStringLiteral("wicketfall-%1").arg(::geteuid());
+    const QByteArray encoded = QFile::encodeName(name);
+    OwnFolder own;
+    // Where another user could rename the user's folder away, the next start would make a new one and
+    // not see this start's lock. Anyone may have made it first, so it is taken only as openPrivateFolder
+    // finds it.
+    if (keepsOthersOut(parent)
+        && (maker == Maker::Other || ::mkdirat(parent, encoded.constData(), 0700) == 0 || errno == EEXIST))
+        own.descriptor = openPrivateFolder(parent, encoded.constData(), maker);
+    ::close(parent);
+    if (own.descriptor >= 0)
+        own.path = QDir(temporaryPath).filePath(name);
+    return own;
+}
+
+// Whether a running start holds the lock file `name` in `folder`. Only an existing file of the user's own
+// is looked at, never through a link and never waiting on a pipe; nothing is made or changed.
+bool heldIn(int folder, const char* name)
+{
+    const int lock = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (lock < 0)
+        return false;
+    struct stat status = {};
+    // A shared lock is refused only while someone holds the lock; closing lets go of it at once.
+    const bool held = ::fstat(lock, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+        && ::flock(lock, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(lock);
+    return held;
+}
+
+// Whether a start holds the program's lock in the user's own folder under `temporary`: one that found the
+// runtime folder unable to take a file went there.
+bool heldInTemporaryPlace(const QString& programName, const QString& temporary)
+{
+    const OwnFolder own = openOwnFolder(temporary, Maker::Other);
+    if (own.descriptor < 0)
+        return false;
+    const bool held = heldIn(own.descriptor, QFile::encodeName(lockFileName(programName)).constData());
+    ::close(own.descriptor);
+    return held;
+}
+
 // What went wrong with the lock file at `path`, for the message: `failure` says what, `error` why.
 QString failedText(const QString& path, const char* failure, int error)
 {
@@ -94,6 +159,14 @@ QString unfitText(const struct stat& status, const QString& path)
     if (status.st_uid != ::geteuid())
         return QStringLiteral("The lock file %1 belongs to another user.").arg(shown(path));
     return {};
+}
+
+#else
+
+// Only a start on Unix looks for a lock anywhere but in its one folder.
+bool heldInTemporaryPlace(const QString&, const QString&)
+{
+    return false;
 }
 
 #endif
@@ -155,25 +228,10 @@ LockFolder LockFolder::open(const LockPlaces& places)
             return folder;
         }
     }
-    if (!places.temporary.isEmpty() && QDir::isAbsolutePath(places.temporary)) {
-        // The temporary folder itself may be a link, as it is on some systems.
-        const QString temporaryPath = QDir::cleanPath(places.temporary);
-        const int temporary =
-            ::open(QFile::encodeName(temporaryPath).constData(), searchOnly | O_DIRECTORY | O_CLOEXEC);
-        if (temporary >= 0) {
-            const QString name = QStringLiteral("wicketfall-%1").arg(::geteuid());
-            const QByteArray encoded = QFile::encodeName(name);
-            // Where another user could rename the user's folder away, the next start would make a new
-            // one and not see this start's lock. Anyone may have made it first, so it is taken only as
-            // openPrivateFolder finds it.
-            if (keepsOthersOut(temporary) && (::mkdirat(temporary, encoded.constData(), 0700) == 0 || errno == EEXIST))
-                folder.m_descriptor = openPrivateFolder(temporary, encoded.constData(), Maker::Program);
-            ::close(temporary);
-            if (folder.isOpen()) {
-                folder.m_path = QDir(temporaryPath).filePath(name);
-                return folder;
-            }
-        }
+    if (const OwnFolder own = openOwnFolder(places.temporary, Maker::Program); own.descriptor >= 0) {
+        folder.m_descriptor = own.descriptor;
+        folder.m_path = own.path;
+        return folder;
     }
     folder.m_error = noFolderText;
     return folder;
@@ -315,7 +373,7 @@ SingleInstance::Outcome SingleInstance::take(const QString& programName, const L
         m_error = folder.error();
         return Outcome::Unchecked;
     }
-    return lockIn(folder, programName + QStringLiteral(".lock"));
+    return lockIn(folder, lockFileName(programName));
 }
 
 bool SingleInstance::acquire(const QString& programName, const LockFolder& folder)
@@ -328,14 +386,19 @@ bool SingleInstance::acquire(const QString& programName, const LockPlaces& place
     if (holds())
         return true;
     const LockFolder folder = LockFolder::open(places);
-    Outcome outcome = take(programName, folder);
+    const Outcome outcome = take(programName, folder);
     // A runtime folder that cannot take a new file (mounted read-only, full) holds no one's lock: every
     // start that finds it so goes on to the temporary place. Without a folder there, the runtime
     // folder's reason stands.
     if (outcome == Outcome::NotMade && folder.m_inRuntime) {
         const LockFolder temporary = LockFolder::open({QString(), places.temporary});
-        if (temporary.isOpen())
-            outcome = take(programName, temporary);
+        return temporary.isOpen() && take(programName, temporary) == Outcome::Held;
+    }
+    // A start that went there runs on once the runtime folder takes files again: while it holds its lock,
+    // this start is the second one.
+    if (outcome == Outcome::Held && folder.m_inRuntime && heldInTemporaryPlace(programName, places.temporary)) {
+        release();
+        return false;
     }
     return outcome == Outcome::Held;
 }

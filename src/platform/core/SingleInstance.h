@@ -76,7 +76,8 @@ public:
     // process or another, has it; or when the lock cannot be checked (no folder of the user's own,
     // something other than a file of the user's own in the lock's place, a file it may not open), and
     // then error() says why. When the lock file cannot be made in the runtime folder, the temporary
-    // place is tried.
+    // place is tried; a lock taken in the runtime folder is let go again, and the start refused, while
+    // another start holds the lock in the temporary place.
     bool acquire(const QString& programName, const LockPlaces& places = LockPlaces::ofThisUser());
     // The same in `folder` alone.
     bool acquire(const QString& programName, const LockFolder& folder);
