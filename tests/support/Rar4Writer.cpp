@@ -4,6 +4,7 @@
 #include "support/RarParts.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -171,9 +172,10 @@ QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
         flags |= SplitAfter;
     if (entry.partsBefore)
         flags |= SplitBefore;
-    // Names are given in UTF-8.
+    // Names are given in UTF-8; a leading byte-order mark is a character of the name like any other.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QByteArray name =
-        beyondAscii(entry.name) && !entry.rawName ? unicodeNameField(QString::fromUtf8(entry.name)) : entry.name;
+        beyondAscii(entry.name) && !entry.rawName ? unicodeNameField(utf8(entry.name)) : entry.name;
     if (name != entry.name)
         flags |= UnicodeName;
 

@@ -42,10 +42,11 @@ QByteArray nameBytes(archive_entry* entry)
 }
 
 // A name in UTF-8 as such; one in no Unicode form as packers that predate Unicode names store it, in the
-// DOS code page, one character a byte, so that names that differ in a byte stay two files.
+// DOS code page, one character a byte, so that names that differ in a byte stay two files. A leading
+// byte-order mark is part of the name, as libarchive gives it: dropped, it would make one file of two.
 std::optional<QString> decodedName(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString name = utf8(bytes);
     return utf8.hasError() ? fromDosCodePage(bytes) : name;
 }

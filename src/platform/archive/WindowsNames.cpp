@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 in any letter case: Windows opens the device whatever
-// extension follows.
+// extension follows. It takes COM and LPT with a superscript 1, 2 or 3 for the same ports.
 bool isDeviceName(QStringView base)
 {
     for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
@@ -22,7 +22,10 @@ bool isDeviceName(QStringView base)
     }
     const bool numbered = base.startsWith(QLatin1StringView("COM"), Qt::CaseInsensitive)
         || base.startsWith(QLatin1StringView("LPT"), Qt::CaseInsensitive);
-    return numbered && base.size() == 4 && base[3] >= u'1' && base[3] <= u'9';
+    if (!numbered || base.size() != 4)
+        return false;
+    const QChar number = base[3];
+    return (number >= u'1' && number <= u'9') || QStringView(u"\u00B9\u00B2\u00B3").contains(number);
 }
 
 } // namespace

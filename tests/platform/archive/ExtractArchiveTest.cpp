@@ -20,6 +20,8 @@
 
 #include <cerrno>
 #include <clocale>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 using testsupport::ArchiveEntry;
@@ -433,6 +435,10 @@ const RefusedName namesWindowsCannotHold[] = {
     {"lpt9 .bmp", "The entry \"lpt9 .bmp\" names the Windows device \"lpt9\"."},
     {"sub/Com1.tar.gz", "The entry \"sub/Com1.tar.gz\" names the Windows device \"Com1\"."},
     {"com9", "The entry \"com9\" names the Windows device \"com9\"."},
+    {"COM¹.bmp", "The entry \"COM¹.bmp\" names the Windows device \"COM¹\"."},
+    {"com²", "The entry \"com²\" names the Windows device \"com²\"."},
+    {"LPT³.txt", "The entry \"LPT³.txt\" names the Windows device \"LPT³\"."},
+    {"COM²/a.bmp", "The entry \"COM²/a.bmp\" names the Windows device \"COM²\"."},
     {"kit.bmp:x", "The entry \"kit.bmp:x\" holds \":\", which Windows does not allow in a name."},
     {"kit<.bmp", "The entry \"kit<.bmp\" holds \"<\", which Windows does not allow in a name."},
     {"kit>.bmp", "The entry \"kit>.bmp\" holds \">\", which Windows does not allow in a name."},
@@ -473,6 +479,21 @@ TEST_F(Unpacking, NamesAWindowsFolderCannotHoldAreRefusedInEveryFormat)
             SCOPED_TRACE(std::string(format) + ": " + refused.name.toStdString());
             expectRefusedChangingNothing(archive(refused.name), refused.reason);
         }
+    }
+}
+
+// As packers that predate Unicode names store a name, in the DOS code page: 0xFD is "²".
+TEST_F(Unpacking, ADeviceNameInTheDosCodePageIsRefused)
+{
+    const QByteArray name = "COM\xFD.bmp";
+    const std::pair<const char*, QByteArray> packs[] = {
+        {"ZIP", zipBytes({{"kit01.png", newKit}, {.name = {}, .data = "evil", .rawName = name}})},
+        {"RAR 4", rar4Archive({{"kit01.png", newKit}, {.name = name, .data = "evil", .rawName = true}})},
+    };
+    for (const auto& [format, archive] : packs) {
+        SCOPED_TRACE(format);
+        ASSERT_TRUE(archive.contains(name));
+        expectRefusedChangingNothing(archive, "The entry \"COM².bmp\" names the Windows device \"COM²\".");
     }
 }
 
@@ -660,11 +681,13 @@ QByteArray document()
 const QList<std::pair<QByteArray, QByteArray>> windowsNames = {
     {"kit.bmp", "first"},       {"KIT.BMP.", "second"}, {"kit.bmp ", "third"}, {"sub. /a.bmp", "a"},
     {"CONSOLE.bmp", "console"}, {"com10.png", "com10"}, {"nul_.bmp", "nul_"},  {"a.con", "a.con"},
+    {"COM0.bmp", "com0"},       {"lpt0", "lpt0"},
 };
 
 const Tree windowsNamesUnpacked = {
     {"kit.bmp", "third"},   {"sub", "<folder>"},  {"sub/a.bmp", "a"}, {"CONSOLE.bmp", "console"},
-    {"com10.png", "com10"}, {"nul_.bmp", "nul_"}, {"a.con", "a.con"},
+    {"com10.png", "com10"}, {"nul_.bmp", "nul_"}, {"a.con", "a.con"}, {"COM0.bmp", "com0"},
+    {"lpt0", "lpt0"},
 };
 
 QList<RarEntry> rarEntries(const QList<std::pair<QByteArray, QByteArray>>& entries)
@@ -790,6 +813,63 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return rar5Archive({hashedBehindPaddedTime("kit01.png", "kit")}); },
                  {{"kit01.png", "kit"}}}),
     [](const auto& info) { return testsupport::caseName(info.param.title); });
+
+// The files of `folder` by the bytes of their names: Qt would read a name without its leading byte-order
+// mark.
+QMap<QByteArray, QByteArray> filesByNameBytes(const QString& folder)
+{
+    QMap<QByteArray, QByteArray> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString(), error)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        EXPECT_TRUE(file.is_open()) << entry.path();
+        files[QByteArray::fromStdString(entry.path().filename().native())] =
+            QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    EXPECT_FALSE(error) << error.message();
+    return files;
+}
+
+// libarchive gives a leading byte-order mark as a part of the name, and Windows keeps it in a file's name.
+TEST_F(Unpacking, ALeadingByteOrderMarkIsAPartOfTheName)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QList<std::pair<QByteArray, QByteArray>> entries = {
+        {mark + "kit.bmp", "marked"}, {"kit.bmp", "plain"}, {mark, "the mark alone"}};
+    const std::pair<const char*, QByteArray> packs[] = {
+        {"ZIP",
+         // Not through fromUtf16, which drops the mark as well.
+         zipBytes({{QChar(0xFEFF) + QStringLiteral("kit.bmp"), "marked"},
+                   {"kit.bmp", "plain"},
+                   {QString(QChar(0xFEFF)), "the mark alone"}})},
+        {"RAR 4", rar4Archive(rarEntries(entries))},
+        {"RAR 5", rar5Archive(rarEntries(entries))},
+    };
+    for (const auto& [format, archive] : packs) {
+        SCOPED_TRACE(format);
+        if (format == std::string("ZIP")) {
+            ASSERT_TRUE(archive.contains(mark + "kit.bmp"));
+        } else {
+            QString error;
+            const QList<testsupport::ReadEntry> read = testsupport::readByLibarchive(archive, &error);
+            ASSERT_EQ(read.size(), 3);
+            EXPECT_EQ(read[0].name, mark + "kit.bmp");
+            EXPECT_EQ(read[2].name, mark);
+        }
+        writeBytes(pack, archive);
+        const QString fresh = uniforms + "/srilanka";
+
+        const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
+
+        EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        EXPECT_EQ(filesByNameBytes(fresh), (QMap<QByteArray, QByteArray>{{mark + "kit.bmp", "marked"},
+                                                                          {"kit.bmp", "plain"},
+                                                                          {mark, "the mark alone"}}));
+        std::error_code removed;
+        std::filesystem::remove_all(QFile::encodeName(fresh).toStdString(), removed);
+        ASSERT_FALSE(removed) << removed.message();
+    }
+}
 
 // A damaged pack refused earlier in the same run can leave ENOMEM in errno (libarchive asking for exabytes);
 // libarchive then takes a name that is not UTF-8 for a lack of memory and ends the process.
