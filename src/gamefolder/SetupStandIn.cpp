@@ -30,10 +30,11 @@ void SetupStandIn::start()
 
 void SetupStandIn::showSetup()
 {
+    m_focusBack = m_mainWindow->focusWidget();
     m_mainWindow->hide();
     if (!m_setup) {
         m_setup = std::make_unique<GameFolderSetup>(m_frame, m_workingFolder);
-        QObject::connect(m_setup.get(), &GameFolderSetup::completed, m_mainWindow, &QWidget::show);
+        QObject::connect(m_setup.get(), &GameFolderSetup::completed, m_mainWindow, [this] { bringBackMainWindow(); });
         QWidget* mainWindow = m_mainWindow;
         QObject::connect(m_setup.get(), &GameFolderSetup::closedWithoutSetup, mainWindow, [mainWindow] {
             // Without its main window the program would run on with no window at all.
@@ -42,6 +43,16 @@ void SetupStandIn::showSetup()
         });
     }
     m_setup->show();
+}
+
+void SetupStandIn::bringBackMainWindow()
+{
+    m_mainWindow->show();
+    // A window manager may still activate the hidden window after a menu that closed over it: with its
+    // focused control hidden, Qt passes the focus on to the next control, where the user's typing would
+    // then go.
+    if (m_focusBack && m_focusBack->window() == m_mainWindow)
+        m_focusBack->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace gamefolder

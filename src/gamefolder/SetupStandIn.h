@@ -2,6 +2,7 @@
 
 #include "gamefolder/GameFolderSetup.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -24,19 +25,22 @@ public:
     // point at the game folder, and the set-up shows in the main window's place.
     void start();
 
-    // Hides the main window and shows the set-up; "Ok" brings the main window back, and closing the
-    // set-up while the main window is hidden ends the program.
+    // Hides the main window and shows the set-up; "Ok" brings the main window back, with the focus on the
+    // control that had it, and closing the set-up while the main window is hidden ends the program.
     void showSetup();
 
     // The set-up window, once it has been needed.
     GameFolderSetup* window() const { return m_setup.get(); }
 
 private:
+    void bringBackMainWindow();
+
     GameFolderSetup::Frame m_frame;
     QString m_workingFolder;
     QWidget* m_mainWindow;
     QString m_requestTitle;
     std::unique_ptr<GameFolderSetup> m_setup;
+    QPointer<QWidget> m_focusBack; // the main window's control with the focus when the set-up took its place
 };
 
 } // namespace gamefolder

@@ -7,7 +7,9 @@
 #include "support/Keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,8 +63,18 @@ gamefolder::GameFolderSetup* TallybookRun::resetPathAfterASave()
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(save->hasFocus());
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('|').toStdString();
-    child<QAction>(&form, "mnuResetpath")->trigger();
+    // As a user chooses it: Alt+P opens "&Path" on its first item, and Return takes it.
+    auto* path = child<QMenu>(&form, "mnupath");
+    testsupport::pressKey(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([path] { return path->isVisible(); }));
+    EXPECT_EQ(path->activeAction(), child<QAction>(&form, "mnuResetpath"));
+    testsupport::pressKey(Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
+    // A window manager hands the activation back to the window that the menu closed over after the
+    // program has hidden it, and then to the set-up it maps.
+    QApplication::setActiveWindow(&form);
+    QApplication::setActiveWindow(form.setupWindow());
+    EXPECT_TRUE(form.setupWindow()->isActiveWindow());
     return form.setupWindow();
 }
 

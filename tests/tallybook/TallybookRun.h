@@ -26,7 +26,7 @@ struct TallybookRun
     // Australia loaded and its third player clicked, in the active window.
     void showPlayer();
     // Started with Path1.TXT, a player shown and saved by a click on the save button, which leaves the
-    // focus on it, then "ResetPath".
+    // focus on it, then "ResetPath" chosen by keys.
     gamefolder::GameFolderSetup* resetPathAfterASave();
 
     testsupport::GameFolder game;
