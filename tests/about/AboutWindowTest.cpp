@@ -75,15 +75,27 @@ TEST_F(AboutWindow, ShowsEachProgramsTextsAndIcons)
         const char* caption;
         const char* title;
         const char* creditIn;
+        const char* credit;
+        const char* feedback;
         const char* picture;
         Icon windowIcon;
     };
+    // Cardsetter's feedback runs on to the address after a blank; the others break the line before it.
     const Case cases[] = {
-        {Program::Tallybook, "About Tallybook", "Tallybook", "lblDescription", "picIcon", Icon::None},
-        {Program::Plotmark, "About Plotmark", "Plotmark", "lblDescription", "picIcon", Icon::Suite},
-        {Program::Fixturepad, "About Fixturepad", "Fixturepad", "lblDescription", "Picture1", Icon::Fixturepad},
-        {Program::Cardsetter, "About Player Cardsetter", "Wicketfall Player Cardsetter", "Text1", "picIcon",
-         Icon::Suite},
+        {Program::Tallybook, "About Tallybook", "Tallybook", "lblDescription",
+         "Tallybook by the Wicketfall tools authors\nPlayer records for every squad of the game",
+         "Please send your feedback and bug reports to\nfeedback@wicketfalltools.example.org", "picIcon", Icon::None},
+        {Program::Plotmark, "About Plotmark", "Plotmark", "lblDescription",
+         "Plotmark by the Wicketfall tools authors, with thanks to the players who mapped the game's fielding "
+         "positions",
+         "Please send your feedback and bug reports to\nfeedback@wicketfalltools.example.org", "picIcon", Icon::Suite},
+        {Program::Fixturepad, "About Fixturepad", "Fixturepad", "lblDescription",
+         "Fixturepad by the Wicketfall tools authors\nPitch, weather and temperature of a match",
+         "Please send your feedback and bug reports to\nfeedback@wicketfalltools.example.org", "Picture1",
+         Icon::Fixturepad},
+        {Program::Cardsetter, "About Player Cardsetter", "Wicketfall Player Cardsetter", "Text1",
+         "Player Cardsetter by the Wicketfall tools authors, with thanks to the players who tried out its line-ups",
+         "Please send your feedback and bug reports to feedback@wicketfalltools.example.org", "picIcon", Icon::Suite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -94,6 +106,8 @@ TEST_F(AboutWindow, ShowsEachProgramsTextsAndIcons)
         EXPECT_TRUE(textOf(window->findChild<QWidget*>(c.creditIn)).contains("the Wicketfall tools authors"));
         EXPECT_TRUE(
             textOf(window->findChild<QWidget*>("lblDisclaimer")).endsWith("feedback@wicketfalltools.example.org"));
+        EXPECT_EQ(textOf(window->findChild<QWidget*>(c.creditIn)), c.credit);
+        EXPECT_EQ(textOf(window->findChild<QWidget*>("lblDisclaimer")), c.feedback);
         if (c.program == Program::Cardsetter) {
             EXPECT_EQ(window->findChild<QWidget*>("lblDescription"), nullptr);
         }

@@ -35,10 +35,12 @@ struct Installer
 {
     const char* name;
     const InstallerProfile& (*profile)();
+    const char* prompt; // Label1 while no folder is stored
 };
 
-const Installer installers[] = {{"Liverybox", &InstallerProfile::liverybox},
-                                {"Bannerwell", &InstallerProfile::bannerwell}};
+const Installer installers[] = {
+    {"Liverybox", &InstallerProfile::liverybox, "Select your Wicketfall Installation folder"},
+    {"Bannerwell", &InstallerProfile::bannerwell, "Select your Wicketfall Installation folder and press Ok"}};
 
 // One installer's first window over a temporary program folder, lock folder and game folder; the
 // window holds the program's own Command1 and whatever the set-up makes.
@@ -125,7 +127,7 @@ TEST(InstallerSetup, AnEmptyConfigShowsThePickerAndYesStoresTheFolderOnce)
         ASSERT_TRUE(run.start());
         EXPECT_FALSE(run.setup->isConfigured());
         EXPECT_TRUE(run.pickerShown());
-        EXPECT_EQ(child<QLabel>(run.window.get(), "Label1")->text(), run.profile.prompt);
+        EXPECT_EQ(child<QLabel>(run.window.get(), "Label1")->text(), installer.prompt);
         EXPECT_EQ(run.ownSteps, 1);
         testsupport::saveScreenshot(run.window.get(), QString("setup-%1-unconfigured").arg(installer.name));
 

@@ -257,6 +257,11 @@ TEST_F(PlayerSaveTest, AFileReplacedSinceTheLoadIsNotWritten)
 
 TEST_F(PlayerSaveTest, CaptainAndStarLimits)
 {
+    // Worded as the game's players know them, "Choosen" and the star message's trailing blank included.
+    const QString captainMessage = "You Have Choosen More Than One Player as a Captain from Special Attribute, "
+                                   "You Can only have one player as a Captain";
+    const QString starMessage = "You Have Choosen More Than Two Player as a Star Player from Special Attribute, "
+                                "You Can only have Two players as Star Players ";
     enum Message { None, CaptainMessage, StarMessage };
     const struct
     {
@@ -301,8 +306,8 @@ TEST_F(PlayerSaveTest, CaptainAndStarLimits)
         edits.lists[8] = c.choice;
         const SaveResult result = savePlayer(file, edits);
 
-        const QStringList expected = c.message == CaptainMessage ? QStringList{captainLimitMessage}
-            : c.message == StarMessage                           ? QStringList{starLimitMessage}
+        const QStringList expected = c.message == CaptainMessage ? QStringList{captainMessage}
+            : c.message == StarMessage                           ? QStringList{starMessage}
                                                                  : QStringList{};
         EXPECT_EQ(result.messages, expected);
         const qint64 special = recordOffset(c.player) + specialAttributeByte;
