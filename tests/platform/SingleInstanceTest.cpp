@@ -352,10 +352,18 @@ void readOnlyRuntimeFolder(Scene& scene)
     EXPECT_EQ(errorOfMakingIn(scene.runtime), EROFS);
 }
 
-void runtimeFolderWritableAgain(Scene& scene)
+// A start that found the runtime folder read-only and holds the lock in the temporary place, and the
+// runtime folder mounted to be written again; nothing where the row cannot be arranged.
+Start* holderInTheTemporaryPlaceWhileTheRuntimeFolderWasReadOnly(Scene& scene)
 {
+    readOnlyRuntimeFolder(scene);
+    if (testing::Test::HasFailure() || testing::Test::IsSkipped())
+        return nullptr;
+    Start& holder = scene.hold();
+    EXPECT_TRUE(heldAt(Scene::lockIn(scene.ownFolder())));
     EXPECT_TRUE(scene.mount->remountReadWrite());
     EXPECT_EQ(errorOfMakingIn(scene.runtime), 0);
+    return &holder;
 }
 
 const Row rows[] = {
@@ -615,30 +623,19 @@ const Row rows[] = {
      .after = runtimeFolderLeftAsItWas<0700>},
     {.id = "AHolderInTheTemporaryPlaceOnceTheRuntimeFolderTakesFilesAgain",
      .as = As::User,
-     .arrange =
-         [](Scene& scene) {
-             readOnlyRuntimeFolder(scene);
-             if (testing::Test::HasFailure() || testing::Test::IsSkipped())
-                 return;
-             scene.hold();
-             EXPECT_TRUE(heldAt(Scene::lockIn(scene.ownFolder())));
-             runtimeFolderWritableAgain(scene);
-         },
+     .arrange = [](Scene& scene) { holderInTheTemporaryPlaceWhileTheRuntimeFolderWasReadOnly(scene); },
      .outcome = Outcome::Refused,
      .lockFolder = ownFolder,
-     // Let go again: the holder's quitting lets the next start run.
+     // The lock the start took in the runtime folder is let go again, for the start after the holder.
      .after = [](const Scene& scene) { EXPECT_FALSE(heldAt(Scene::lockIn(scene.runtime))); }},
     {.id = "AHolderInTheTemporaryPlaceThatQuitOnceTheRuntimeFolderTookFilesAgain",
      .as = As::Self,
      .arrange =
          [](Scene& scene) {
-             readOnlyRuntimeFolder(scene);
-             if (testing::Test::HasFailure() || testing::Test::IsSkipped())
-                 return;
-             Start& holder = scene.hold();
-             runtimeFolderWritableAgain(scene);
-             holder.quit();
-             EXPECT_TRUE(QFileInfo::exists(Scene::lockIn(scene.ownFolder())));
+             if (Start* holder = holderInTheTemporaryPlaceWhileTheRuntimeFolderWasReadOnly(scene)) {
+                 holder->quit();
+                 EXPECT_TRUE(QFileInfo::exists(Scene::lockIn(scene.ownFolder())));
+             }
          },
      .outcome = Outcome::Held,
      .lockFolder = runtimeFolder},
