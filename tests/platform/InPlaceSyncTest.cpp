@@ -65,6 +65,6 @@ TEST_F(InPlaceSave, AFlushWhoseSyncFailsFailsAndSaysWhy)
     EXPECT_FALSE(file.flush());
     EXPECT_EQ(file.errorString(), "Input/output error");
     const std::vector<Call> calls = recording.calls();
-    EXPECT_TRUE(
-        std::any_of(calls.begin(), calls.end(), [](const Call& call) { return call.kind == Call::Sync && call.failed; }));
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const Call& call) { return call.kind == Call::Sync && call.failed; }));
 }

@@ -174,8 +174,7 @@ QByteArray fileBlock(const RarEntry& entry, quint16 extraFlags)
         flags |= SplitBefore;
     // Names are given in UTF-8; a leading byte-order mark is a character of the name like any other.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QByteArray name =
-        beyondAscii(entry.name) && !entry.rawName ? unicodeNameField(utf8(entry.name)) : entry.name;
+    const QByteArray name = beyondAscii(entry.name) && !entry.rawName ? unicodeNameField(utf8(entry.name)) : entry.name;
     if (name != entry.name)
         flags |= UnicodeName;
 

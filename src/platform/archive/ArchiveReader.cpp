@@ -46,7 +46,8 @@ QByteArray nameBytes(archive_entry* entry)
 // byte-order mark is part of the name, as libarchive gives it: dropped, it would make one file of two.
 std::optional<QString> decodedName(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString name = utf8(bytes);
     return utf8.hasError() ? fromDosCodePage(bytes) : name;
 }

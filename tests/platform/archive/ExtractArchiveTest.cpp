@@ -685,9 +685,8 @@ const QList<std::pair<QByteArray, QByteArray>> windowsNames = {
 };
 
 const Tree windowsNamesUnpacked = {
-    {"kit.bmp", "third"},   {"sub", "<folder>"},  {"sub/a.bmp", "a"}, {"CONSOLE.bmp", "console"},
-    {"com10.png", "com10"}, {"nul_.bmp", "nul_"}, {"a.con", "a.con"}, {"COM0.bmp", "com0"},
-    {"lpt0", "lpt0"},
+    {"kit.bmp", "third"}, {"sub", "<folder>"}, {"sub/a.bmp", "a"},   {"CONSOLE.bmp", "console"}, {"com10.png", "com10"},
+    {"nul_.bmp", "nul_"}, {"a.con", "a.con"},  {"COM0.bmp", "com0"}, {"lpt0", "lpt0"},
 };
 
 QList<RarEntry> rarEntries(const QList<std::pair<QByteArray, QByteArray>>& entries)
@@ -862,9 +861,9 @@ TEST_F(Unpacking, ALeadingByteOrderMarkIsAPartOfTheName)
         const platform::Outcome outcome = platform::ExtractArchive(pack, fresh);
 
         EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
-        EXPECT_EQ(filesByNameBytes(fresh), (QMap<QByteArray, QByteArray>{{mark + "kit.bmp", "marked"},
-                                                                          {"kit.bmp", "plain"},
-                                                                          {mark, "the mark alone"}}));
+        EXPECT_EQ(filesByNameBytes(fresh),
+                  (QMap<QByteArray, QByteArray>{
+                      {mark + "kit.bmp", "marked"}, {"kit.bmp", "plain"}, {mark, "the mark alone"}}));
         std::error_code removed;
         std::filesystem::remove_all(QFile::encodeName(fresh).toStdString(), removed);
         ASSERT_FALSE(removed) << removed.message();
