@@ -51,7 +51,7 @@ void SetupStandIn::bringBackMainWindow()
     // A window manager may still activate the hidden window after a menu that closed over it: with its
     // focused control hidden, Qt passes the focus on to the next control, where the user's typing would
     // then go.
-    if (m_focusBack && m_focusBack->window() == m_mainWindow)
+    if (m_focusBack)
         m_focusBack->setFocus(Qt::OtherFocusReason);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <mutex>
@@ -119,6 +120,12 @@ std::vector<Call> Recording::calls() const
 {
     const std::lock_guard lock(mutex);
     return state.calls;
+}
+
+bool aSyncFailed(const std::vector<Call>& calls)
+{
+    return std::any_of(calls.begin(), calls.end(),
+                       [](const Call& call) { return call.kind == Call::Sync && call.failed; });
 }
 
 } // namespace diskcalls

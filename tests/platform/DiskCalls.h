@@ -19,7 +19,16 @@ struct Call
     qint64 size = 0;     // Sync: the file's size at that moment
     std::string target;  // Rename: the new path, absolute
     bool failed = false; // it returned an error
+
+    // A sync that succeeded of the file `inode` on `device` while it held `size` bytes.
+    bool isSyncOf(dev_t onDevice, ino_t ofInode, qint64 ofSize) const
+    {
+        return kind == Sync && !failed && device == onDevice && inode == ofInode && size == ofSize;
+    }
 };
+
+// Whether one of `calls` is a sync that failed.
+bool aSyncFailed(const std::vector<Call>& calls);
 
 // Records the syncs of files in `folder` and the renames onto paths in it while it lives. With
 // `driveFails` the drive fails as a failing one does when data reaches it: a sync of a file there that

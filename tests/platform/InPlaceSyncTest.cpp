@@ -30,6 +30,7 @@ protected:
         ASSERT_TRUE(file.open(path)) << file.errorString().toStdString();
         struct stat status = {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        device = status.st_dev;
         inode = status.st_ino;
         ASSERT_TRUE(file.writeByte(170, 2));
     }
@@ -38,6 +39,7 @@ protected:
     QString folder;
     QString path;
     platform::InPlaceFile file;
+    dev_t device = 0;
     ino_t inode = 0;
 };
 
@@ -50,9 +52,8 @@ TEST_F(InPlaceSave, AFlushSyncsTheFileHeldOpen)
     ASSERT_TRUE(file.flush()) << file.errorString().toStdString();
     const std::vector<Call> calls = recording.calls();
 
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [this](const Call& call) {
-        return call.kind == Call::Sync && !call.failed && call.inode == inode && call.size == 1500;
-    }));
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [this](const Call& call) { return call.isSyncOf(device, inode, 1500); }));
     QByteArray expected(1500, 'o');
     expected[170] = 2;
     EXPECT_EQ(testsupport::readBytes(path), expected);
@@ -64,7 +65,5 @@ TEST_F(InPlaceSave, AFlushWhoseSyncFailsFailsAndSaysWhy)
     diskcalls::Recording recording(folder, true);
     EXPECT_FALSE(file.flush());
     EXPECT_EQ(file.errorString(), "Input/output error");
-    const std::vector<Call> calls = recording.calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                            [](const Call& call) { return call.kind == Call::Sync && call.failed; }));
+    EXPECT_TRUE(diskcalls::aSyncFailed(recording.calls()));
 }

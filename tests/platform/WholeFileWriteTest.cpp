@@ -109,8 +109,7 @@ TEST(WholeFileWrite, TheNewFileIsOnTheDiskBeforeItReplacesTheTarget)
                                           [&](const Call& call) { return replacement.isRenameOntoTarget(call); });
         ASSERT_NE(renamed, calls.rend());
         const bool syncedWhole = std::any_of(renamed + 1, calls.rend(), [&](const Call& call) {
-            return call.kind == Call::Sync && !call.failed && call.device == renamed->device
-                && call.inode == renamed->inode && call.size == c.size;
+            return call.isSyncOf(renamed->device, renamed->inode, c.size);
         });
         EXPECT_TRUE(syncedWhole);
         EXPECT_EQ(readBytes(replacement.target), replacement.content);
@@ -130,8 +129,7 @@ TEST(WholeFileWrite, ASyncThatFailsLeavesTheTargetAsItWasAndSaysWhy)
         QString error;
         const bool replaced = replacement.run(&error);
         const std::vector<Call> calls = recording.calls();
-        ASSERT_TRUE(std::any_of(calls.begin(), calls.end(),
-                                [](const Call& call) { return call.kind == Call::Sync && call.failed; }));
+        ASSERT_TRUE(diskcalls::aSyncFailed(calls));
 
         EXPECT_FALSE(replaced);
         EXPECT_EQ(error, QString("Input/output error"));
